@@ -1,0 +1,39 @@
+#include "res/Resources.h"
+
+#include <array>
+
+namespace res {
+namespace {
+
+using S = VersionResource::NamedString;
+
+constexpr std::array Strings{
+    S{"CompanyName", ""},
+    S{"FileDescription", "Dravontile"},
+    S{"FileVersion", "1, 0, 0, 1"},
+    S{"InternalName", "Dravontile"},
+    S{"LegalTrademarks", ""},
+    S{"OriginalFilename", "Dravontile"},
+    S{"ProductName", "Dravontile"},
+    S{"ProductVersion", "1, 0, 0, 1"},
+};
+
+constexpr VersionResource Version{
+    {1, 0, 0, 1}, // file version
+    {1, 0, 0, 1}, // product version
+    0x4,          // 32-bit Windows
+    0x1,          // application
+    0,
+    0x0409, // U.S. English
+    1200,   // Unicode
+    Strings,
+};
+
+} // namespace
+
+const VersionResource &VersionInfo()
+{
+  return Version;
+}
+
+} // namespace res
