@@ -312,8 +312,10 @@ std::vector<std::vector<bool>> RenderText(const PixelFont &font, const QString &
   return ink;
 }
 
-// Scale2x (EPX): doubles a one-bit image, rounding off the steps of
-// diagonal strokes so that enlarged pixel lettering keeps smooth edges.
+// Scale2x (EPX), one-sided: doubles a one-bit image and fills the inner
+// steps of diagonal strokes, so that enlarged pixel lettering gets smooth
+// diagonals while its outer corners stay square (plain EPX would clip them,
+// and a "D" would read as an "O").
 std::vector<std::vector<bool>> Scale2x(const std::vector<std::vector<bool>> &in)
 {
   const int h = static_cast<int>(in.size());
@@ -326,10 +328,12 @@ std::vector<std::vector<bool>> Scale2x(const std::vector<std::vector<bool>> &in)
     for (int x = 0; x < w; ++x) {
       const bool p = at(x, y), a = at(x, y - 1), b = at(x + 1, y), c = at(x - 1, y), d = at(x, y + 1);
       bool e0 = p, e1 = p, e2 = p, e3 = p;
-      if (c == a && c != d && a != b) e0 = a;
-      if (a == b && a != c && b != d) e1 = b;
-      if (d == c && d != b && c != a) e2 = c;
-      if (b == d && b != a && d != c) e3 = d;
+      if (!p) {
+        e0 = c && a && !d && !b;
+        e1 = a && b && !c && !d;
+        e2 = d && c && !b && !a;
+        e3 = b && d && !a && !c;
+      }
       out[static_cast<size_t>(2 * y)][static_cast<size_t>(2 * x)] = e0;
       out[static_cast<size_t>(2 * y)][static_cast<size_t>(2 * x + 1)] = e1;
       out[static_cast<size_t>(2 * y + 1)][static_cast<size_t>(2 * x)] = e2;
@@ -496,9 +500,9 @@ IndexedPicture ComposeSplash(const PixelFont &font)
     drop.cubicTo(tip.x() + 8, tip.y() + 40, tip.x() + radius, centreY - 44, tip.x() + radius, centreY);
     drop.arcTo(QRectF(tip.x() - radius, centreY - radius, 2 * radius, 2 * radius), 0, -180);
     drop.cubicTo(tip.x() - radius, centreY - 44, tip.x() - 8, tip.y() + 40, tip.x(), tip.y());
-    QRadialGradient body(QPointF(tip.x() - 12, centreY - 18), 60, QPointF(tip.x() - 16, centreY - 22));
-    body.setColorAt(0.0, C(Aqua));
-    body.setColorAt(0.45, C(Blue));
+    QRadialGradient body(QPointF(tip.x() - 10, centreY - 16), 62, QPointF(tip.x() - 14, centreY - 20));
+    body.setColorAt(0.0, QColor(64, 160, 255));
+    body.setColorAt(0.4, C(Blue));
     body.setColorAt(1.0, C(Navy));
     painter.setPen(QPen(C(Navy), 2.0));
     painter.setBrush(body);
