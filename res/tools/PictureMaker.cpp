@@ -364,8 +364,9 @@ void Stamp(IndexedPicture &picture, const std::vector<std::vector<bool>> &ink, i
 // Each pixel is matched to the mix of two palette colours that comes closest
 // to it (a colour of the palette matches itself alone); the Bayer threshold
 // then picks one of the two, so a smooth gradient between two palette colours
-// becomes an even pattern of both. Pairs far apart are penalised so that a
-// colour is not faked by mixing opposites.
+// becomes an even pattern of both. A slight penalty on pairs far apart
+// settles ties in favour of the closer pair, so that a colour is not faked by
+// mixing opposites.
 IndexedPicture Dither(const QImage &image)
 {
   static constexpr int Bayer[8][8] = {
@@ -401,7 +402,7 @@ IndexedPicture Dither(const QImage &image)
               t = std::clamp(t, 0.0, 1.0);
             }
             const Rgb mix{a.r + t * (b.r - a.r), a.g + t * (b.g - a.g), a.b + t * (b.b - a.b)};
-            const double error = distance(p, mix) + 0.08 * span;
+            const double error = distance(p, mix) + 0.001 * span;
             if (error < bestError) {
               bestError = error;
               best = {{i, j}, t};
@@ -501,7 +502,7 @@ IndexedPicture ComposeSplash(const PixelFont &font)
     drop.arcTo(QRectF(tip.x() - radius, centreY - radius, 2 * radius, 2 * radius), 0, -180);
     drop.cubicTo(tip.x() - radius, centreY - 44, tip.x() - 8, tip.y() + 40, tip.x(), tip.y());
     QRadialGradient body(QPointF(tip.x() - 10, centreY - 16), 62, QPointF(tip.x() - 14, centreY - 20));
-    body.setColorAt(0.0, QColor(64, 160, 255));
+    body.setColorAt(0.0, QColor(0, 170, 255));
     body.setColorAt(0.4, C(Blue));
     body.setColorAt(1.0, C(Navy));
     painter.setPen(QPen(C(Navy), 2.0));
