@@ -33,10 +33,11 @@ void ScoreBoard::DecrementSelectionCount() { m_selectionCount = m_selectionCount
 
 double ScoreBoard::GetScore(RemedyIndex remedy) const {
   const RemedyEntry* entry = FindRemedy(remedy);
-  if (entry == nullptr) {
-    return 0.0;
-  }
-  return m_scores[static_cast<std::size_t>(entry->scoreSource)];
+  return entry == nullptr ? 0.0 : GetScore(*entry);
+}
+
+double ScoreBoard::GetScore(const RemedyEntry& entry) const {
+  return m_scores[static_cast<std::size_t>(entry.scoreSource)];
 }
 
 double ScoreBoard::GetSelectionCount() const { return m_selectionCount; }

@@ -34,6 +34,8 @@ public:
   // The accumulator of the entry's score source: GetScore(218) reads 118,
   // GetScore(225) reads 125. 0.0 for an unassigned or out-of-range index.
   double GetScore(RemedyIndex remedy) const;
+  // The same for a catalogue entry, without the lookup by index.
+  double GetScore(const RemedyEntry& entry) const;
   double GetSelectionCount() const;
 
   // The RubricSelected flag: true while the rubric's grade row is applied.
