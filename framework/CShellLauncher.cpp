@@ -27,8 +27,9 @@ int Complain(const QString& message, int status) {
 
 } // namespace
 
-CShellLauncher::CShellLauncher(QString programPath, QString serviceName)
-    : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)) {}
+CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs)
+    : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
+      m_startTimeoutMs(startTimeoutMs) {}
 
 QString CShellLauncher::FindProgram(const QString& launcherPath, const QString& programName) {
     const QFileInfo beside(QFileInfo(launcherPath).absolutePath() + QLatin1Char('/') + programName);
@@ -67,7 +68,7 @@ int CShellLauncher::Run(const QStringList& arguments) const {
     if (result == CShellRequestClient::Result::NoServer) {
         if (!QProcess::startDetached(m_programPath, {QStringLiteral("/dde")}))
             return Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
-        const QDeadlineTimer deadline(kStartTimeoutMs);
+        const QDeadlineTimer deadline(m_startTimeoutMs);
         do {
             QThread::msleep(100);
             result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);

@@ -27,8 +27,9 @@ public:
     static constexpr int kSendTimeoutMs = 3000;
 
     // programPath: the program to start when none runs; serviceName: its
-    // service name (the program's file name without extension).
-    CShellLauncher(QString programPath, QString serviceName);
+    // service name (the program's file name without extension);
+    // startTimeoutMs: how long a started program may take to answer.
+    CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs = kStartTimeoutMs);
 
     // arguments: the launcher's command line without its own name. Messages
     // for the user go to standard error.
@@ -41,4 +42,5 @@ public:
 private:
     QString m_programPath;
     QString m_serviceName;
+    int m_startTimeoutMs;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
 #include <QtEndian>
@@ -97,20 +98,19 @@ CShellRequestServer::ListenResult CShellRequestServer::Listen(const QString& ser
     const QString path = SocketPathFor(serviceName, topic);
     if (path.isEmpty())
         return ListenResult::Failed;
-    if (m_server.listen(path))
-        return ListenResult::Listening;
-    if (m_server.serverError() != QAbstractSocket::AddressInUseError)
-        return ListenResult::Failed;
-    {
+    // With access options set, Qt binds in a private temporary folder and
+    // renames the socket into place, which would silently take the name from
+    // a live program: so ask first whether anybody answers there.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(500)) {
             probe.abort();
             return ListenResult::AlreadyRunning;
         }
+        // Nobody answers: a program that ended without cleaning up left it.
+        QLocalServer::removeServer(path);
     }
-    // Nobody answers: a program that ended without cleaning up left the file.
-    QLocalServer::removeServer(path);
     return m_server.listen(path) ? ListenResult::Listening : ListenResult::Failed;
 }
 
