@@ -39,9 +39,10 @@ QString CShellLauncher::FindProgram(const QString& launcherPath, const QString& 
 }
 
 int CShellLauncher::Run(const QStringList& arguments) const {
-    if (m_programPath.isEmpty())
-        return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
-    if (arguments.isEmpty()) {
+    // The desktop drops %f when the entry is started from a menu with no file.
+    if (arguments.isEmpty() || arguments == QStringList{QStringLiteral("open")}) {
+        if (m_programPath.isEmpty())
+            return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
         return QProcess::startDetached(m_programPath, {})
                    ? kExitOk
                    : Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
@@ -66,6 +67,8 @@ int CShellLauncher::Run(const QStringList& arguments) const {
 
     CShellRequestClient::Result result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
     if (result == CShellRequestClient::Result::NoServer) {
+        if (m_programPath.isEmpty())
+            return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
         if (!QProcess::startDetached(m_programPath, {QStringLiteral("/dde")}))
             return Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
         const QDeadlineTimer deadline(m_startTimeoutMs);

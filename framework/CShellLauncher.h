@@ -4,6 +4,8 @@
 // (dravontile-open) does, so that its main() stays a single call.
 //
 //   dravontile-open                                    starts the program
+//   dravontile-open open                               the same (a desktop
+//                                                      entry started with no file)
 //   dravontile-open open FILE
 //   dravontile-open print FILE
 //   dravontile-open printto FILE PRINTER DRIVER PORT

@@ -54,7 +54,7 @@ TEST(ShellLauncher, WrongUseIsRefusedWithoutSending) {
     ASSERT_EQ(server.Listen(kService), CShellRequestServer::ListenResult::Listening);
     QSignalSpy spy(&server, &CShellRequestServer::commandReceived);
     const CShellLauncher launcher(QStringLiteral("/nonexistent/dravontile"), kService);
-    const QStringList wrong[] = {{"open"}, {"open", ""}, {"open", "a", "b"}, {"printto", "a"}, {"delete", "a"}};
+    const QStringList wrong[] = {{"open", ""}, {"open", "a", "b"}, {"printto", "a"}, {"delete", "a"}};
     for (const QStringList& arguments : wrong)
         EXPECT_EQ(RunWhileServing(launcher, arguments), 2) << arguments.join(' ').toStdString();
     EXPECT_EQ(spy.count(), 0);
