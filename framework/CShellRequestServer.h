@@ -21,7 +21,9 @@
 //
 // The server emits commandReceived once per command, in order, after the
 // reply has been queued; the application carries the command out. Paths are
-// decoded from the file system's encoding (QFile::decodeName).
+// decoded from the file system's encoding (QFile::decodeName). A slot must
+// not delete the server directly (use deleteLater): further commands of the
+// same request may still be emitted after it returns.
 //
 // Ownership: the server owns its connections; destroying it closes them and
 // removes the socket file.
