@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -76,8 +75,11 @@ CSettingsStore::CSettingsStore(const QString& company, const QString& applicatio
 CSettingsStore::CSettingsStore(const QString& filePath) : m_filePath(filePath) {}
 
 QString CSettingsStore::DefaultFilePath(const QString& company, const QString& application) {
-    // Qt applies the XDG rule: $XDG_CONFIG_HOME, or ~/.config.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // The XDG base-directory rule: a relative $XDG_CONFIG_HOME is invalid and
+    // ignored.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
     return config + u'/' + company + u'/' + application + QStringLiteral(".conf");
 }
 

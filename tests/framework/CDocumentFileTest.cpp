@@ -62,7 +62,17 @@ TEST_F(CDocumentFileTest, SavesAnEmptyFileAndReplacesAnOldOne) {
     WriteBytes(PathOf("old.dvn"), "something from another program");
     ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("old.dvn"), QByteArray()));
     EXPECT_EQ(QFileInfo(PathOf("old.dvn")).size(), 0);
-    EXPECT_EQ(Names(), QStringList({"Dravon1.dvn", "old.dvn"}));
+
+    // A replaced file keeps its permissions; a symbolic link keeps pointing at
+    // the file, which is the one replaced.
+    ::chmod(QFile::encodeName(PathOf("old.dvn")).constData(), 0640);
+    ASSERT_TRUE(QFile::link(PathOf("old.dvn"), PathOf("link.dvn")));
+    WriteBytes(PathOf("old.dvn"), "again");
+    ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("link.dvn"), QByteArray()));
+    EXPECT_TRUE(QFileInfo(PathOf("link.dvn")).isSymLink());
+    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).size(), 0);
+    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).permissions() & 0x7777, QFileDevice::Permissions(0x6640));
+    EXPECT_EQ(Names(), QStringList({"Dravon1.dvn", "link.dvn", "old.dvn"}));
 }
 
 TEST_F(CDocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
@@ -114,6 +124,12 @@ TEST_F(CDocumentFileTest, ReadOnlyFolderOrFileIsDenied) {
     ASSERT_TRUE(QDir().mkpath(PathOf("locked")));
     WriteBytes(PathOf("locked/case.dvn"), "good");
     WriteBytes(PathOf("readonly.dvn"), "good");
+    WriteBytes(PathOf("secret.dvn"), "good");
+    ::chmod(QFile::encodeName(PathOf("secret.dvn")).constData(), 0);
+    QFile unreadable;
+    CFileException openError;
+    EXPECT_FALSE(CDocumentFile::OpenForReading(PathOf("secret.dvn"), unreadable, &openError));
+    EXPECT_EQ(openError.GetErrorMessage(), "Access to " + PathOf("secret.dvn") + " was denied.");
     ::chmod(QFile::encodeName(PathOf("locked")).constData(), 0500);
     ::chmod(QFile::encodeName(PathOf("readonly.dvn")).constData(), 0400);
 

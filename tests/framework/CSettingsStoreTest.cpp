@@ -43,6 +43,15 @@ TEST_F(CSettingsStoreTest, LivesInTheUsersConfigurationFolder) {
     EXPECT_FALSE(QFile::exists(store.GetFilePath()));
     EXPECT_FALSE(QDir(config + "/Local AppWizard-Generated Applications").exists());
     EXPECT_EQ(CSettingsStore(kCompany, kApplication).Load(), CSettingsStore::LoadResult::Missing);
+
+    // Without $XDG_CONFIG_HOME, or with a relative one, ~/.config is used.
+    const QString home = qEnvironmentVariable("HOME");
+    for (const char* value : {"", "relative/config"}) {
+        qputenv("XDG_CONFIG_HOME", value);
+        EXPECT_EQ(CSettingsStore::DefaultFilePath(kCompany, kApplication),
+                  home + "/.config/Local AppWizard-Generated Applications/Dravontile.conf");
+    }
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
 }
 
 TEST_F(CSettingsStoreTest, WritesAFileAPersonCanRead) {
