@@ -64,6 +64,12 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
             Fill(error, CFileException::FromOsError(EISDIR, path, writing));
             return false;
         }
+        // A device or named pipe is never replaced by a regular file (as a
+        // superuser could otherwise do to /dev/null).
+        if (!S_ISREG(status.st_mode)) {
+            Fill(error, CFileException::FromOsError(EACCES, path, writing));
+            return false;
+        }
         // A read-only file is not silently replaced just because its folder
         // is writable.
         if (::access(native.constData(), W_OK) != 0) {
@@ -103,8 +109,8 @@ bool CDocumentFile::OpenForReading(const QString& path, QFile& file, CFileExcept
         return false;
     }
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         Fill(error, CFileException::FromOsError(errno, path));
         return false;

@@ -38,7 +38,7 @@ CFileException::Cause CFileException::OsErrorToCause(int osError) {
 }
 
 CFileException CFileException::FromOsError(int osError, const QString& fileName,
-                                            Direction direction) {
+                                           Direction direction) {
     return CFileException(OsErrorToCause(osError), osError, fileName, direction);
 }
 

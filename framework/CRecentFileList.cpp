@@ -7,9 +7,7 @@
 
 CRecentFileList::CRecentFileList(int size, const QString& section, const QString& entryStem,
                                  int maxDisplayLength)
-    : m_size(std::max(size, 0)),
-      m_section(section),
-      m_entryStem(entryStem),
+    : m_size(std::max(size, 0)), m_section(section), m_entryStem(entryStem),
       m_maxDisplayLength(maxDisplayLength) {}
 
 QString CRecentFileList::GetPath(int index) const {
@@ -55,7 +53,8 @@ void CRecentFileList::ReadList(const CSettingsStore& store) {
 void CRecentFileList::WriteList(CSettingsStore& store) const {
     store.RemoveSection(m_section);
     for (int index = 0; index < m_paths.size(); ++index)
-        store.WriteProfileString(m_section, m_entryStem + QString::number(index + 1), m_paths[index]);
+        store.WriteProfileString(m_section, m_entryStem + QString::number(index + 1),
+                                 m_paths[index]);
 }
 
 QString CRecentFileList::GetDisplayName(int index, const QString& currentDir) const {

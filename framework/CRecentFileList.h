@@ -38,7 +38,8 @@ class CSettingsStore;
 // value stem can be changed in the constructor).
 class CRecentFileList {
 public:
-    explicit CRecentFileList(int size = 4, const QString& section = QStringLiteral("Recent File List"),
+    explicit CRecentFileList(int size = 4,
+                             const QString& section = QStringLiteral("Recent File List"),
                              const QString& entryStem = QStringLiteral("File"),
                              int maxDisplayLength = 30);
 

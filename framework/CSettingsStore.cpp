@@ -26,9 +26,10 @@ QString Escape(const QString& text, QStringView specials, QStringView leading = 
             out += u"\\n";
         else if (c == u'\r')
             out += u"\\r";
-        else if (specials.contains(c) || (i == 0 && leading.contains(c)))
-            { out += u'\\'; out += c; }
-        else
+        else if (specials.contains(c) || (i == 0 && leading.contains(c))) {
+            out += u'\\';
+            out += c;
+        } else
             out += c;
     }
     return out;
@@ -86,9 +87,12 @@ QString CSettingsStore::DefaultFilePath(const QString& company, const QString& a
 CSettingsStore::LoadResult CSettingsStore::Load() {
     m_sections.clear();
     QFile file(m_filePath);
-    if (!file.exists())
+    const QFileInfo info(m_filePath);
+    if (!info.exists())
         return LoadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    // A folder, device or named pipe in its place is not read (a pipe would
+    // block the start until someone wrote to it).
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return LoadResult::Unreadable;
     // Read one byte more than allowed to tell "just fits" from "too large";
     // reading stops there, so a huge or endless file costs nothing.

@@ -29,8 +29,9 @@ protected:
 
     // The names in the scratch folder, so that a left-over temporary file shows.
     QStringList Names() const {
-        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                               QDir::Name);
+        return QDir(m_folder.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     QTemporaryDir m_folder;
@@ -41,10 +42,17 @@ TEST_F(CDocumentFileTest, ProposedName) {
         const char* title;
         const char* proposed;
     } rows[] = {
-        {"Dravon1", "Dravon1.dvn"},   {"Case 12", "Case.dvn"},   {"a#b", "a.dvn"},
-        {"a%b", "a.dvn"},             {"a;b", "a.dvn"},          {"a/b", "a.dvn"},
-        {"a\\b", "a.dvn"},            {"x.dvn", "x.dvn.dvn"},    {"Zoë", "Zoë.dvn"},
-        {" leading", ""},             {"", ""},
+        {"Dravon1", "Dravon1.dvn"},
+        {"Case 12", "Case.dvn"},
+        {"a#b", "a.dvn"},
+        {"a%b", "a.dvn"},
+        {"a;b", "a.dvn"},
+        {"a/b", "a.dvn"},
+        {"a\\b", "a.dvn"},
+        {"x.dvn", "x.dvn.dvn"},
+        {"Zoë", "Zoë.dvn"},
+        {" leading", ""},
+        {"", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.title);
@@ -71,7 +79,8 @@ TEST_F(CDocumentFileTest, SavesAnEmptyFileAndReplacesAnOldOne) {
     ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("link.dvn"), QByteArray()));
     EXPECT_TRUE(QFileInfo(PathOf("link.dvn")).isSymLink());
     EXPECT_EQ(QFileInfo(PathOf("old.dvn")).size(), 0);
-    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).permissions() & 0x7777, QFileDevice::Permissions(0x6640));
+    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).permissions() & 0x7777,
+              QFileDevice::Permissions(0x6640));
     EXPECT_EQ(Names(), QStringList({"Dravon1.dvn", "link.dvn", "old.dvn"}));
 }
 
@@ -79,6 +88,7 @@ TEST_F(CDocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
     WriteBytes(PathOf("plain"), "x");
     ASSERT_TRUE(QDir().mkpath(PathOf("folder.dvn")));
     const QString longName = PathOf(QString(300, u'n') + ".dvn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.dvn")).constData(), 0600), 0);
     const struct {
         const char* what;
         QString path;
@@ -87,13 +97,16 @@ TEST_F(CDocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
     } rows[] = {
         {"empty name", "", CFileException::invalidFileName, "Invalid filename."},
         {"name too long", longName, CFileException::invalidFileName, "Invalid filename."},
-        {"name ends in a slash", PathOf("x/"), CFileException::invalidFileName, "Invalid filename."},
+        {"name ends in a slash", PathOf("x/"), CFileException::invalidFileName,
+         "Invalid filename."},
         {"missing folder", PathOf("none/a.dvn"), CFileException::badPath,
          PathOf("none/a.dvn") + " contains an invalid path."},
         {"folder is a file", PathOf("plain/a.dvn"), CFileException::badPath,
          PathOf("plain/a.dvn") + " contains an invalid path."},
         {"a folder of that name", PathOf("folder.dvn"), CFileException::accessDenied,
          "Access to " + PathOf("folder.dvn") + " was denied."},
+        {"a named pipe of that name", PathOf("pipe.dvn"), CFileException::accessDenied,
+         "Access to " + PathOf("pipe.dvn") + " was denied."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -102,7 +115,8 @@ TEST_F(CDocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
         EXPECT_EQ(error.GetCause(), row.cause);
         EXPECT_EQ(error.GetErrorMessage(), row.message);
     }
-    EXPECT_EQ(Names(), QStringList({"folder.dvn", "plain"}));
+    EXPECT_EQ(Names(), QStringList({"folder.dvn", "pipe.dvn", "plain"}));
+    EXPECT_FALSE(QFileInfo(PathOf("pipe.dvn")).isFile());
     EXPECT_EQ(ReadBytes(PathOf("plain")), "x");
 }
 
@@ -133,8 +147,8 @@ TEST_F(CDocumentFileTest, ReadOnlyFolderOrFileIsDenied) {
     ::chmod(QFile::encodeName(PathOf("locked")).constData(), 0500);
     ::chmod(QFile::encodeName(PathOf("readonly.dvn")).constData(), 0400);
 
-    for (const QString& path : {PathOf("locked/case.dvn"), PathOf("locked/new.dvn"),
-                                PathOf("readonly.dvn")}) {
+    for (const QString& path :
+         {PathOf("locked/case.dvn"), PathOf("locked/new.dvn"), PathOf("readonly.dvn")}) {
         SCOPED_TRACE(path.toStdString());
         CFileException error;
         EXPECT_FALSE(CDocumentFile::WriteWhole(path, QByteArray(), &error));
@@ -142,8 +156,9 @@ TEST_F(CDocumentFileTest, ReadOnlyFolderOrFileIsDenied) {
     }
     EXPECT_EQ(ReadBytes(PathOf("locked/case.dvn")), "good");
     EXPECT_EQ(ReadBytes(PathOf("readonly.dvn")), "good");
-    EXPECT_EQ(QDir(PathOf("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"case.dvn"}));
+    EXPECT_EQ(
+        QDir(PathOf("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"case.dvn"}));
     ::chmod(QFile::encodeName(PathOf("locked")).constData(), 0700);
 }
 
@@ -232,12 +247,14 @@ TEST_F(CDocumentFileTest, AFileThatCannotBeOpenedNamesItsCause) {
         QString message;
     } rows[] = {
         {"missing file", PathOf("gone.dvn"), PathOf("gone.dvn") + " was not found."},
-        {"missing folder too", PathOf("gone/gone.dvn"), PathOf("gone/gone.dvn") + " was not found."},
+        {"missing folder too", PathOf("gone/gone.dvn"),
+         PathOf("gone/gone.dvn") + " was not found."},
         {"folder is a file", PathOf("plain/a.dvn"),
          PathOf("plain/a.dvn") + " contains an invalid path."},
         {"a folder", PathOf("folder.dvn"), "Access to " + PathOf("folder.dvn") + " was denied."},
         {"empty name", "", "Invalid filename."},
-        {"percent signs kept", PathOf("100% %1 %2.dvn"), PathOf("100% %1 %2.dvn") + " was not found."},
+        {"percent signs kept", PathOf("100% %1 %2.dvn"),
+         PathOf("100% %1 %2.dvn") + " was not found."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

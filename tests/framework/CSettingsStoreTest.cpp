@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kCompany = QStringLiteral("Local AppWizard-Generated Applications");
@@ -167,6 +169,10 @@ TEST_F(CSettingsStoreTest, ABadFileReadsAsEmptyAndNeverFails) {
     CSettingsStore folder(PathOf("folder.conf"));
     EXPECT_EQ(folder.Load(), CSettingsStore::LoadResult::Unreadable);
     EXPECT_EQ(folder.GetProfileInt("Settings", "PreviewPages", 0), 0);
+
+    // Nor can a named pipe, which must not hold up the start.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.conf")).constData(), 0600), 0);
+    EXPECT_EQ(CSettingsStore(PathOf("pipe.conf")).Load(), CSettingsStore::LoadResult::Unreadable);
 }
 
 TEST_F(CSettingsStoreTest, AFailedSaveLeavesTheOldFile) {
