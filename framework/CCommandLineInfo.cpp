@@ -46,6 +46,16 @@ void CCommandLineInfo::Finish() {
         m_nShellCommand = FileOpen;
 }
 
+namespace {
+
+// Absolute paths begin with "/" here too: "/" makes a switch only of a name
+// that cannot be a path.
+bool IsSlashSwitch(const QString& argument) {
+    return argument.startsWith(u'/') && argument.indexOf(u'/', 1) < 0 && !argument.contains(u'.');
+}
+
+} // namespace
+
 void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info) {
     bool switchesEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -58,8 +68,7 @@ void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info) {
             continue;
         }
         const bool isFlag =
-            !switchesEnded && (argument.startsWith(u'-') ||
-                               (argument.startsWith(u'/') && argument.indexOf(u'/', 1) < 0));
+            !switchesEnded && (argument.startsWith(u'-') || IsSlashSwitch(argument));
         info.ParseParam(isFlag ? argument.sliced(1) : argument, isFlag, isLast);
     }
 }

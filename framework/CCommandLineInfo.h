@@ -23,8 +23,9 @@
 //
 // Two rules that keep file names intact on this system, where absolute paths
 // begin with "/":
-//   - "/" starts a switch only when no further "/" follows, so
-//     "/home/anna/Smith.dvn" is a file name while "/p" is a switch;
+//   - "/" starts a switch only when neither a further "/" nor a "." follows
+//     (no switch name holds either), so "/home/anna/Smith.dvn" and "/a.dvn"
+//     are file names while "/p" is a switch;
 //   - after the argument "--" every argument is a parameter, so a file whose
 //     name begins with "-" can be named ("-- -notes.dvn").
 // An argument that is only "-" or "/" is an (ignored) switch with no name.

@@ -33,6 +33,10 @@ class CSettingsStore;
 //     /home/anna/Smith-Jones-first-visit-2024.dvn -> Smith-Jones-first-visit-2024.dvn
 //     /home/anna/Smith.dvn, current dir /home/anna -> Smith.dvn
 //
+// When GetCount() is 0 the File menu keeps its greyed "Recent File"
+// placeholder; otherwise the placeholder gives way to one item per entry,
+// commands 57616 + index.
+//
 // Persistence. ReadList and WriteList use the section "Recent File List" and
 // the values "File1" to "File<size>" of a CSettingsStore (the section and the
 // value stem can be changed in the constructor).

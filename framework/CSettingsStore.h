@@ -35,6 +35,19 @@
 // (GetProfileString gives the default, GetProfileInt the default). Save
 // writes the file whole or not at all, so a crash or a full disk never leaves
 // a half-written settings file where a good one stood.
+//
+// How the application uses it:
+//     start:  CSettingsStore store("Local AppWizard-Generated Applications", title);
+//             store.Load();                        // result only informative
+//             recentFiles.ReadList(store);
+//             previewPages = store.GetProfileInt("Settings", "PreviewPages", 0);
+//     exit:   recentFiles.WriteList(store);        // clears and rewrites the section
+//             if (previewPages != 0)
+//                 store.WriteProfileInt("Settings", "PreviewPages", previewPages);
+//             store.Save();                        // not after an unregister run
+//     unregister: store.RemoveAll();
+// Two copies of the program running at once each write their own view at
+// exit; the last to exit wins, and the file is never a mixture of the two.
 class CSettingsStore {
 public:
     enum class LoadResult {

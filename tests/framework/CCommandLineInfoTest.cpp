@@ -25,6 +25,7 @@ TEST(CCommandLineInfoTest, EveryFormOfTheCommandLine) {
          {"/home/anna/Smith.dvn"},
          C::FileOpen,
          "/home/anna/Smith.dvn"},
+        {"a file at the root", {"/a.dvn"}, C::FileOpen, "/a.dvn"},
         {"a file with blanks",
          {"/home/anna/My Cases/Smith Jones.dvn"},
          C::FileOpen,
