@@ -1,16 +1,30 @@
 #include "framework/FrameWnd.h"
 
+#include "framework/CmdUI.h"
+#include "framework/ControlBar.h"
 #include "framework/CreateContext.h"
 #include "framework/Document.h"
+#include "framework/InputMessage.h"
+#include "framework/ResourceLookup.h"
+#include "framework/StandardCommands.h"
+#include "framework/ToolBar.h"
+#include "framework/TranslateAccelerator.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QToolBar>
 
 namespace dravontile {
 
 const CRuntimeClass CFrameWnd::runtimeClass{"CFrameWnd", &CWnd::runtimeClass, nullptr};
-const MessageMap CFrameWnd::messageMap{&CWnd::messageMap, {}};
+const MessageMapEntry CFrameWnd::messageEntries[] = {
+    {WM_COMMAND, CN_COMMAND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, Handler<&CFrameWnd::OnBarCheck>},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+     Handler<&CFrameWnd::OnUpdateControlBarMenu>},
+};
+const MessageMap CFrameWnd::messageMap{&CWnd::messageMap, messageEntries};
 
 CFrameWnd::~CFrameWnd() {
     CWinApp* app = AfxGetApp();
@@ -111,5 +125,92 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
 }
 
 void CFrameWnd::PostNcDestroy() { delete this; }
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    // Keys for other windows (dialogs, open menus) and keys while a modal
+    // window runs are not this frame's.
+    QWidget* window = GetSafeWidget();
+    auto* target = qobject_cast<QWidget*>(msg->target);
+    if (window == nullptr || target == nullptr || target->window() != window ||
+        QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        return FALSE;
+    return AfxTranslateAccelerator(this, AfxFindAccelerators(m_nIDHelp), *msg);
+}
+
+void CFrameWnd::EnableDocking(DWORD dockStyle) { m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY; }
+
+void CFrameWnd::DockControlBar(CControlBar* bar) {
+    auto* window = qobject_cast<QMainWindow*>(GetSafeWidget());
+    if (bar == nullptr || window == nullptr || !bar->IsKindOf(&CToolBar::runtimeClass))
+        return;
+    QToolBar* toolBar = static_cast<CToolBar*>(bar)->GetToolBarCtrl();
+    if (toolBar == nullptr)
+        return;
+    const DWORD sides = bar->GetDockingStyle() & m_dwDockStyle;
+    static constexpr struct {
+        DWORD side;
+        Qt::ToolBarArea area;
+    } kSides[] = {{CBRS_ALIGN_TOP, Qt::TopToolBarArea},
+                  {CBRS_ALIGN_BOTTOM, Qt::BottomToolBarArea},
+                  {CBRS_ALIGN_LEFT, Qt::LeftToolBarArea},
+                  {CBRS_ALIGN_RIGHT, Qt::RightToolBarArea}};
+    Qt::ToolBarAreas allowed;
+    Qt::ToolBarArea first = Qt::NoToolBarArea;
+    Qt::ToolBarArea preferred = Qt::NoToolBarArea;
+    for (const auto& side : kSides) {
+        if ((sides & side.side) == 0)
+            continue;
+        allowed |= side.area;
+        if (first == Qt::NoToolBarArea)
+            first = side.area;
+        if ((bar->GetBarStyle() & side.side) != 0)
+            preferred = side.area;
+    }
+    if (first == Qt::NoToolBarArea)
+        return;
+    toolBar->setAllowedAreas(allowed);
+    window->addToolBar(preferred != Qt::NoToolBarArea ? preferred : first, toolBar);
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT id) const {
+    for (CControlBar* bar : CControlBar::BarsOf(this))
+        if (bar->GetDlgCtrlID() == id)
+            return bar;
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show) {
+    QWidget* widget = bar != nullptr ? bar->GetSafeWidget() : nullptr;
+    if (widget != nullptr)
+        widget->setVisible(show != FALSE);
+}
+
+void CFrameWnd::OnBarCheck(UINT id) {
+    CControlBar* bar = GetControlBar(id);
+    const QWidget* widget = bar != nullptr ? bar->GetSafeWidget() : nullptr;
+    if (widget != nullptr)
+        ShowControlBar(bar, widget->isHidden() ? TRUE : FALSE);
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* ui) {
+    const CControlBar* bar = GetControlBar(ui->m_nID);
+    const QWidget* widget = bar != nullptr ? bar->GetSafeWidget() : nullptr;
+    if (widget == nullptr) {
+        ui->Enable(FALSE);
+        return;
+    }
+    ui->Enable(TRUE);
+    ui->SetCheck(widget->isHidden() ? 0 : 1);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI() {
+    for (CControlBar* bar : CControlBar::BarsOf(this)) {
+        const QWidget* widget = bar->GetSafeWidget();
+        if (widget != nullptr && !widget->isHidden())
+            bar->OnUpdateCmdUI(this, TRUE);
+    }
+}
 
 } // namespace dravontile

@@ -16,14 +16,17 @@
 
 namespace dravontile {
 
+class CControlBar;
 class CDocument;
 class CView;
 struct CCreateContext;
+struct MSG;
 
 class CFrameWnd : public CWnd {
 public:
     static const CRuntimeClass runtimeClass;
     static const MessageMap messageMap;
+    static const MessageMapEntry messageEntries[];
 
     CFrameWnd() = default;
     ~CFrameWnd() override;
@@ -50,6 +53,26 @@ public:
     BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
     void PostNcDestroy() override;
 
+    // Input about to be dispatched (see CWinApp::PreTranslateMessage): key
+    // presses for this frame's window run through the accelerator table of
+    // the frame's resource number. TRUE consumes the input.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
+    // Control bars. EnableDocking gives the sides (CBRS_ALIGN_*) on which
+    // this frame takes docked bars; DockControlBar puts a bar on the first
+    // side both allow, where its own style places it when possible.
+    void EnableDocking(DWORD dockStyle);
+    void DockControlBar(CControlBar* bar);
+    // The bar whose identifier is `id`, or nullptr.
+    CControlBar* GetControlBar(UINT id) const;
+    void ShowControlBar(CControlBar* bar, BOOL show);
+    // View menu toggles of the bars (command = bar identifier): shows or
+    // hides the bar; the item is checked while the bar is visible.
+    void OnBarCheck(UINT id);
+    void OnUpdateControlBarMenu(CCmdUI* ui);
+    // Idle time: brings the bars' command states up to date.
+    virtual void OnIdleUpdateCmdUI();
+
     UINT GetResourceId() const { return m_nIDHelp; }
     DWORD GetStyle() const { return m_style; }
 
@@ -62,6 +85,7 @@ protected:
     CView* m_pViewActive = nullptr;
     UINT m_nIDHelp = 0;
     DWORD m_style = 0;
+    DWORD m_dwDockStyle = 0; // sides that take docked bars (CBRS_ALIGN_*)
 
 private:
     friend class CView;

@@ -1,7 +1,11 @@
 #include "framework/MDIChildWnd.h"
 
+#include "framework/Document.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,6 +49,28 @@ void CMDIChildWnd::ActivateFrame(int showCommand) {
     ShowWindow(showCommand == -1 ? SW_SHOW : showCommand);
     sub->raise();
     MDIActivate();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    if ((m_style & FWS_ADDTOTITLE) == 0 || !addToTitle)
+        return;
+    CDocument* doc = GetActiveDocument();
+    if (doc == nullptr)
+        return;
+    std::vector<const CFrameWnd*> frames;
+    for (const CView* view : doc->GetViews()) {
+        const CFrameWnd* frame = view->GetParentFrame();
+        if (frame != nullptr && std::find(frames.begin(), frames.end(), frame) == frames.end())
+            frames.push_back(frame);
+    }
+    CString title = doc->GetTitle();
+    if (frames.size() > 1) {
+        const auto position = std::find(frames.begin(), frames.end(), this);
+        if (position != frames.end())
+            title += QStringLiteral(":%1").arg(position - frames.begin() + 1);
+    }
+    if (GetWindowText() != title)
+        SetWindowText(title);
 }
 
 BOOL CMDIChildWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {

@@ -28,6 +28,10 @@ public:
     void MDIActivate();
 
     void ActivateFrame(int showCommand = -1) override;
+    // Caption: the document's title, followed by ":" and the window's number
+    // (1, 2, ... in the order the windows were opened) while the document
+    // has more than one window.
+    void OnUpdateFrameTitle(BOOL addToTitle) override;
     BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
 
 protected:

@@ -1,20 +1,40 @@
 #include "framework/MDIFrameWnd.h"
 
+#include "framework/CmdUI.h"
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/FrameMenu.h"
+#include "framework/InputMessage.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/ResourceLookup.h"
+#include "framework/StandardCommands.h"
+#include "framework/StandardResourceIds.h"
+#include "framework/StatusBar.h"
 #include "framework/WinApp.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace dravontile {
 
 const CRuntimeClass CMDIFrameWnd::runtimeClass{"CMDIFrameWnd", &CFrameWnd::runtimeClass, nullptr};
 const MessageMapEntry CMDIFrameWnd::messageEntries[] = {
     OnMessage(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_NEW, ID_WINDOW_NEW, Handler<&CMDIFrameWnd::OnWindowNew>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, Handler<&CMDIFrameWnd::OnWindowCascade>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, Handler<&CMDIFrameWnd::OnWindowTile>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, Handler<&CMDIFrameWnd::OnWindowArrange>},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_WINDOW_NEW, ID_WINDOW_TILE_HORZ,
+     Handler<&CMDIFrameWnd::OnUpdateMDIWindowCmd>},
 };
 const MessageMap CMDIFrameWnd::messageMap{&CFrameWnd::messageMap, messageEntries};
 
@@ -34,6 +54,7 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT) {
     window->setCentralWidget(area);
     if (QLayout* layout = window->layout())
         layout->activate();
+    AttachShell(area);
     return 0;
 }
 
@@ -77,5 +98,196 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     CWinApp* app = AfxGetApp();
     return app != nullptr && app->OnCmdMsg(id, code, ui, mode);
 }
+
+} // namespace dravontile
+
+namespace dravontile {
+
+namespace {
+
+// Prompts of the document windows' system menu items, by their Qt text.
+struct SystemItem {
+    const char* text;
+    unsigned command;
+};
+constexpr SystemItem kSystemItems[] = {
+    {"Restore", StandardIds::SC_RESTORE},   {"Move", StandardIds::SC_MOVE},
+    {"Size", StandardIds::SC_SIZE},         {"Minimize", StandardIds::SC_MINIMIZE},
+    {"Maximize", StandardIds::SC_MAXIMIZE}, {"Close", StandardIds::SC_CLOSE},
+};
+constexpr const char* kSystemMenuPrepared = "dravontileSystemMenu";
+
+void ShowIdleMessage(const CFrameWnd* frame) {
+    for (CControlBar* bar : CControlBar::BarsOf(frame))
+        if (bar->IsKindOf(&CStatusBar::runtimeClass))
+            static_cast<CStatusBar*>(bar)->ShowIdleMessage();
+}
+
+} // namespace
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+
+CMDIFrameWnd::~CMDIFrameWnd() { QObject::disconnect(m_idleConnection); }
+
+void CMDIFrameWnd::AttachShell(QMdiArea* area) {
+    m_menu = std::make_unique<CFrameMenu>(this, area);
+    m_menu->SetMenu(m_nIDHelp);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
+        if (window != nullptr)
+            PrepareSystemMenu(window);
+        OnIdleUpdateCmdUI();
+    });
+    // The program is idle when the event loop is about to wait.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        m_idleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, area,
+                                            [this] { OnIdleUpdateCmdUI(); });
+}
+
+void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
+    QMenu* menu = window->systemMenu();
+    if (menu == nullptr || menu->property(kSystemMenuPrepared).toBool())
+        return;
+    menu->setProperty(kSystemMenuPrepared, true);
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        QString text = action->text();
+        text.remove(QLatin1Char('&'));
+        text = text.section(QLatin1Char('\t'), 0, 0);
+        if (text == QLatin1String("Stay on Top")) {
+            action->setVisible(false); // the system's document windows have no such item
+            continue;
+        }
+        for (const SystemItem& item : kSystemItems)
+            if (text == QLatin1String(item.text))
+                action->setStatusTip(AfxLoadString(StandardIds::SystemCommandPromptId(item.command)));
+    }
+    QAction* next = new QAction(QStringLiteral("Nex&t\tCtrl+F6"), menu);
+    next->setStatusTip(AfxLoadString(StandardIds::SystemCommandPromptId(StandardIds::SC_NEXTWINDOW)));
+    QObject::connect(next, &QAction::triggered, window, [window] {
+        if (QMdiArea* area = window->mdiArea())
+            area->activateNextSubWindow();
+    });
+    menu->addAction(next);
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
+        QTimer::singleShot(0, menu, [this] {
+            if (QApplication::activePopupWidget() == nullptr)
+                ShowIdleMessage(this);
+        });
+    });
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu() {
+    if (m_menu == nullptr)
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    if (child != nullptr && m_menu->SetMenu(child->GetResourceId()))
+        return;
+    m_menu->SetMenu(m_nIDHelp);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    CString title = AfxLoadString(m_nIDHelp);
+    if (title.isEmpty())
+        title = AfxGetAppName();
+    if ((m_style & FWS_ADDTOTITLE) != 0 && addToTitle) {
+        CMDIChildWnd* child = MDIGetActive();
+        CDocument* doc = child != nullptr ? child->GetActiveDocument() : nullptr;
+        if (doc != nullptr) {
+            const QMdiSubWindow* sub = child->SubWindow();
+            if (sub != nullptr && sub->isMaximized())
+                title += QStringLiteral(" - [%1]").arg(child->GetWindowText());
+            else
+                title += QStringLiteral(" - ") + doc->GetTitle();
+        }
+    }
+    if (GetWindowText() != title)
+        SetWindowText(title);
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI() {
+    if (m_inIdle || GetSafeWidget() == nullptr)
+        return;
+    m_inIdle = true;
+    CFrameWnd::OnIdleUpdateCmdUI();
+    OnUpdateFrameMenu();
+    if (QMdiArea* area = GetMdiArea()) {
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        for (QMdiSubWindow* window : windows) {
+            PrepareSystemMenu(window);
+            CWnd* wnd = CWnd::FromWidget(window);
+            if (wnd != nullptr && wnd->IsKindOf(&CFrameWnd::runtimeClass))
+                static_cast<CFrameWnd*>(wnd)->OnUpdateFrameTitle(TRUE);
+        }
+    }
+    OnUpdateFrameTitle(TRUE);
+    m_inIdle = false;
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (CFrameWnd::PreTranslateMessage(msg))
+        return TRUE;
+    if (msg == nullptr || msg->message != WM_KEYDOWN || (msg->modifiers & Qt::ControlModifier) == 0)
+        return FALSE;
+    auto* target = qobject_cast<QWidget*>(msg->target);
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr || target == nullptr || target->window() != GetSafeWidget() ||
+        QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        return FALSE;
+    const bool shift = (msg->modifiers & Qt::ShiftModifier) != 0;
+    if (msg->key == Qt::Key_F4 && !shift) {
+        if (CMDIChildWnd* child = MDIGetActive())
+            child->SubWindow()->close();
+        return TRUE;
+    }
+    if (msg->key == Qt::Key_F6) {
+        if (shift)
+            area->activatePreviousSubWindow();
+        else
+            area->activateNextSubWindow();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CMDIFrameWnd::OnWindowNew() {
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child != nullptr ? child->GetActiveDocument() : nullptr;
+    CDocTemplate* docTemplate = doc != nullptr ? doc->GetDocTemplate() : nullptr;
+    if (docTemplate == nullptr)
+        return;
+    CFrameWnd* frame = docTemplate->CreateNewFrame(doc, child);
+    if (frame == nullptr)
+        return;
+    docTemplate->InitialUpdateFrame(frame, doc);
+    OnIdleUpdateCmdUI();
+}
+
+void CMDIFrameWnd::OnWindowCascade() {
+    if (QMdiArea* area = GetMdiArea())
+        area->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::OnWindowTile() {
+    if (QMdiArea* area = GetMdiArea())
+        area->tileSubWindows();
+}
+
+void CMDIFrameWnd::OnWindowArrange() {
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr)
+        return;
+    // Minimised document windows line up along the bottom edge, left to right.
+    int x = 0;
+    const int bottom = area->viewport()->height();
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* window : windows) {
+        if (!window->isMinimized())
+            continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* ui) { ui->Enable(MDIGetActive() != nullptr ? TRUE : FALSE); }
 
 } // namespace dravontile

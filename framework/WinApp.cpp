@@ -1,6 +1,10 @@
 #include "framework/WinApp.h"
 
+#include "framework/CRecentFileList.h"
 #include "framework/DocTemplate.h"
+#include "framework/FrameWnd.h"
+#include "framework/InputMessage.h"
+#include "framework/InputMessageFilter.h"
 #include "framework/StandardCommands.h"
 #include "framework/Wnd.h"
 
@@ -15,6 +19,7 @@ CWinApp* g_app = nullptr;
 const CRuntimeClass CWinApp::runtimeClass{"CWinApp", &CCmdTarget::runtimeClass, nullptr};
 const MessageMapEntry CWinApp::messageEntries[] = {
     OnCommand(CN_COMMAND, ID_FILE_NEW, Handler<&CWinApp::OnFileNew>),
+    {WM_COMMAND, CN_COMMAND, ID_APP_EXIT, ID_APP_EXIT, Handler<&CWinApp::OnAppExit>},
 };
 const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
 
@@ -48,6 +53,19 @@ CDocument* CWinApp::CreateNewDocument() {
     return m_templates.front()->OpenDocumentFile(nullptr);
 }
 
+BOOL CWinApp::PreTranslateMessage(MSG* msg) {
+    CWnd* main = m_pMainWnd;
+    if (main == nullptr || !main->IsKindOf(&CFrameWnd::runtimeClass))
+        return FALSE;
+    return static_cast<CFrameWnd*>(main)->PreTranslateMessage(msg);
+}
+
+void CWinApp::OnAppExit() {
+    if (CWnd* main = m_pMainWnd)
+        if (QWidget* widget = main->GetSafeWidget())
+            widget->close();
+}
+
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
@@ -58,6 +76,7 @@ int AfxWinMain() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;
+    CInputMessageFilter::Install();
     if (!app->InitInstance()) {
         if (CWnd* main = app->m_pMainWnd)
             main->DestroyWindow();

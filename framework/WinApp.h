@@ -19,11 +19,14 @@
 #include <memory>
 #include <vector>
 
+class CRecentFileList;
+
 namespace dravontile {
 
 class CDocTemplate;
 class CDocument;
 class CWnd;
+struct MSG;
 
 class CWinApp : public CCmdTarget {
 public:
@@ -52,8 +55,18 @@ public:
     // The new document, or nullptr when none could be made.
     CDocument* CreateNewDocument();
 
+    // Sees every key and mouse-button press of the program before it is
+    // dispatched (CInputMessageFilter); TRUE consumes it. The default offers
+    // it to the main frame, which translates its accelerators.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    // Exit: closes the main frame, which ends the program.
+    void OnAppExit();
+    // The recent-file list the File menus show; nullptr while there is none.
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+
     CString m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
 
 private:
