@@ -1,0 +1,13 @@
+#include "app/AboutBox.h"
+
+namespace dravontile {
+
+const CRuntimeClass CAboutBox::runtimeClass{"CAboutBox", &CDialog::runtimeClass, nullptr};
+
+CAboutBox::CAboutBox() : CDialog(IDD_ABOUTBOX, nullptr) {}
+
+void CAboutBox::AssertValid() const { CDialog::AssertValid(); }
+
+void CAboutBox::Dump(std::ostream& out) const { CDialog::Dump(out); }
+
+} // namespace dravontile

@@ -1,0 +1,106 @@
+#include "app/Dravontile.h"
+
+#include "app/AboutBox.h"
+#include "app/ChildFrm.h"
+#include "app/DravontileDoc.h"
+#include "app/MainFrm.h"
+#include "app/Splash.h"
+#include "form/DravontileView.h"
+#include "framework/CCommandLineInfo.h"
+#include "framework/InputMessage.h"
+#include "framework/MultiDocTemplate.h"
+#include "framework/ResourceLookup.h"
+#include "framework/StandardCommands.h"
+#include "res/AboutDialog.h"
+#include "res/Resources.h"
+
+#include <QApplication>
+
+namespace dravontile {
+
+const CRuntimeClass CDravontileApp::runtimeClass{"CDravontileApp", &CWinApp::runtimeClass, nullptr};
+const MessageMapEntry CDravontileApp::messageEntries[] = {
+    {WM_COMMAND, CN_COMMAND, ID_APP_ABOUT, ID_APP_ABOUT, Handler<&CDravontileApp::ShowAboutBox>},
+};
+const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries};
+
+// The application title, also the caption of message boxes.
+CDravontileApp::CDravontileApp() : CWinApp("Dravontile") {}
+
+void CDravontileApp::AssertValid() const { CWinApp::AssertValid(); }
+
+void CDravontileApp::Dump(std::ostream& out) const { CWinApp::Dump(out); }
+
+void CDravontileApp::RegisterResources() {
+    AfxSetStringTable(res::StringTable());
+    AfxRegisterMenu(res::IDR_MAINFRAME, res::Menu128());
+    AfxRegisterMenu(res::IDR_DRAVONTYPE, res::Menu129());
+    AfxRegisterAccelerators(res::IDR_MAINFRAME, res::Accelerators128());
+    AfxRegisterIcon(res::IDR_MAINFRAME, QString::fromLatin1(res::Icon128Path));
+    AfxRegisterIcon(res::IDR_DRAVONTYPE, QString::fromLatin1(res::Icon129Path));
+    AfxRegisterDialog(res::IDD_ABOUTBOX, &res::AboutDialog100());
+}
+
+QStringList CDravontileApp::Arguments() const {
+    if (m_argumentsSet)
+        return m_arguments;
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return arguments;
+}
+
+BOOL CDravontileApp::InitInstance() {
+    RegisterResources();
+    if (qApp != nullptr)
+        QApplication::setWindowIcon(AfxLoadIcon(res::IDR_MAINFRAME));
+
+    // 1. Whether the splash window may show ("Embedding" and "Automation" say no).
+    {
+        CCommandLineInfo cmdInfo;
+        ParseCommandLine(Arguments(), cmdInfo);
+        CSplashWindow::EnableSplash(cmdInfo.m_bShowSplash ? TRUE : FALSE);
+    }
+    // 2. AfxEnableControlContainer and 3. Enable3dControlsStatic have no
+    // meaning here: no dialog hosts embedded controls, and Qt draws the
+    // controls' edges itself.
+
+    // 6. The document template.
+    AddDocTemplate(new CMultiDocTemplate(IDR_DRAVONTYPE, QString::fromUtf8(kDocumentTypeString),
+                                         &CDravontileDoc::runtimeClass, &CChildFrame::runtimeClass,
+                                         &CDravontileView::runtimeClass));
+
+    // 7. The main frame, with its bars and the splash window.
+    auto* mainFrame = new CMainFrame;
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
+        if (mainFrame->GetSafeWidget() != nullptr)
+            mainFrame->DestroyWindow();
+        else
+            delete mainFrame;
+        return FALSE;
+    }
+    // 8.
+    m_pMainWnd = mainFrame;
+
+    // 12. The command line: by default one new document.
+    if (CreateNewDocument() == nullptr)
+        return FALSE;
+
+    // 13.
+    mainFrame->OnIdleUpdateCmdUI();
+    mainFrame->ShowWindow(m_nCmdShow);
+    return TRUE;
+}
+
+BOOL CDravontileApp::PreTranslateMessage(MSG* msg) {
+    if (CSplashWindow::FilterSplashMessage(msg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(msg);
+}
+
+void CDravontileApp::ShowAboutBox() {
+    CAboutBox aboutBox;
+    aboutBox.DoModal();
+}
+
+} // namespace dravontile

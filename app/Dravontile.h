@@ -1,0 +1,51 @@
+#pragma once
+// CDravontileApp: the application object. Start-up reads the command line
+// (whether the splash window may show), registers the one document template
+// (129: CDravontileDoc, CChildFrame, CDravontileView), creates the main
+// frame (toolbar, status bar, splash window), carries out the command line
+// (by default one new document, "Dravon1") and shows the main frame.
+// Every key and mouse-button press passes the splash window's filter first.
+
+#include "framework/WinApp.h"
+
+namespace dravontile {
+
+// The document-type string of template 129.
+inline constexpr const char* kDocumentTypeString =
+    "\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\nDravontile.Document\nDravon Document";
+inline constexpr UINT IDR_MAINFRAME = 128;
+inline constexpr UINT IDR_DRAVONTYPE = 129;
+
+class CDravontileApp : public CWinApp {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+    static const MessageMapEntry messageEntries[];
+
+    CDravontileApp();
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    void AssertValid() const override;
+    void Dump(std::ostream& out) const override;
+
+    BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // The program's resources, made known to the framework (idempotent).
+    static void RegisterResources();
+
+    // The command-line arguments after the program's name; taken from the
+    // QApplication when not set.
+    QStringList m_arguments;
+    bool m_argumentsSet = false;
+
+protected:
+    // Command 57664: the About box, modal.
+    void ShowAboutBox();
+
+private:
+    QStringList Arguments() const;
+};
+
+} // namespace dravontile

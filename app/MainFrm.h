@@ -1,0 +1,43 @@
+#pragma once
+// CMainFrame: the main window: menu bar, dockable toolbar, status bar and
+// the area of the document windows. Its creation builds the toolbar
+// (resource 128) and the status bar (message pane, CAP, NUM, SCRL), lets the
+// toolbar dock on every side, and shows the splash window. A toolbar or
+// status bar that cannot be made writes a diagnostic line to the debug
+// output and makes the frame's creation fail.
+
+#include "framework/MDIFrameWnd.h"
+#include "framework/StatusBar.h"
+#include "framework/ToolBar.h"
+
+namespace dravontile {
+
+class CMainFrame : public CMDIFrameWnd {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+    static const MessageMapEntry messageEntries[];
+
+    CMainFrame();
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    void AssertValid() const override;
+    void Dump(std::ostream& out) const override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    CStatusBar& GetStatusBar() { return m_statusBar; }
+    CToolBar& GetToolBar() { return m_toolBar; }
+
+    // The bitmap of the toolbar's buttons (the program's toolbar bitmap 128).
+    QString m_toolBarBitmapPath;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs);
+
+    CStatusBar m_statusBar;
+    CToolBar m_toolBar;
+};
+
+} // namespace dravontile

@@ -1,0 +1,143 @@
+#include "app/Splash.h"
+
+#include "framework/WinApp.h"
+#include "res/Resources.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace dravontile {
+
+// The window itself: paints through its CSplashWindow.
+class CSplashWindow::PictureWidget : public QWidget {
+public:
+    PictureWidget(CSplashWindow* splash, QWidget* owner)
+        : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), m_splash(splash) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAccessibleName(QStringLiteral("Dravontile"));
+        setCursor(Qt::ArrowCursor);
+    }
+    void Detach() { m_splash = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_splash == nullptr)
+            return;
+        QPainter painter(this);
+        if (painter.isActive())
+            m_splash->OnPaint(painter);
+    }
+
+private:
+    CSplashWindow* m_splash;
+};
+
+BOOL CSplashWindow::SplashEnabled = FALSE;
+CSplashWindow* CSplashWindow::ActiveSplash = nullptr;
+
+const CRuntimeClass CSplashWindow::runtimeClass{"CSplashWindow", &CWnd::runtimeClass, nullptr};
+const MessageMapEntry CSplashWindow::messageEntries[] = {
+    {WM_CREATE, 0, 0, 0, Handler<&CSplashWindow::OnCreate>},
+};
+const MessageMap CSplashWindow::messageMap{&CWnd::messageMap, messageEntries};
+
+CSplashWindow::CSplashWindow() = default;
+
+CSplashWindow::~CSplashWindow() {
+    if (ActiveSplash == this)
+        ActiveSplash = nullptr;
+}
+
+void CSplashWindow::AssertValid() const { CWnd::AssertValid(); }
+
+void CSplashWindow::Dump(std::ostream& out) const { CWnd::Dump(out); }
+
+void CSplashWindow::EnableSplash(BOOL enable) { SplashEnabled = enable; }
+
+void CSplashWindow::ShowSplash(CWnd* owner) {
+    if (!SplashEnabled || ActiveSplash != nullptr)
+        return;
+    ActiveSplash = new CSplashWindow;
+    if (!ActiveSplash->Create(owner)) {
+        CSplashWindow* failed = ActiveSplash;
+        if (failed->GetSafeWidget() != nullptr)
+            failed->DestroyWindow(); // deletes the object
+        else
+            delete failed;
+        return;
+    }
+    if (ActiveSplash != nullptr)
+        if (QWidget* widget = ActiveSplash->GetSafeWidget())
+            widget->repaint();
+}
+
+BOOL CSplashWindow::FilterSplashMessage(const MSG* msg) {
+    if (ActiveSplash == nullptr || msg == nullptr)
+        return FALSE;
+    switch (msg->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        ActiveSplash->CloseSplash();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CSplashWindow::Create(CWnd* owner) {
+    if (!m_picture.load(QString::fromLatin1(res::Splash102BitmapPath)) || m_picture.isNull())
+        return FALSE;
+    QWidget* ownerWidget = owner != nullptr ? owner->GetSafeWidget() : nullptr;
+    auto* widget = new PictureWidget(this, ownerWidget);
+    widget->setFixedSize(m_picture.size());
+    Attach(widget, true);
+    CREATESTRUCT cs;
+    cs.cx = m_picture.width();
+    cs.cy = m_picture.height();
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+        return FALSE;
+    widget->show();
+    return TRUE;
+}
+
+int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    QWidget* widget = GetSafeWidget();
+    // Centred over the owner when it is showing, else on the work area; the
+    // main frame is still hidden while it makes the splash window.
+    const QWidget* owner = widget->parentWidget();
+    QRect reference;
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized())
+        reference = owner->frameGeometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        reference = screen->availableGeometry();
+    if (reference.isValid())
+        widget->move(reference.center() - QPoint(widget->width() / 2, widget->height() / 2));
+    QTimer::singleShot(kDisplayMilliseconds, widget, [this] { OnTimer(kTimerId); });
+    return 0;
+}
+
+void CSplashWindow::OnPaint(QPainter& painter) { painter.drawPixmap(0, 0, m_picture); }
+
+void CSplashWindow::OnTimer(UINT) { CloseSplash(); }
+
+void CSplashWindow::CloseSplash() {
+    DestroyWindow(); // PostNcDestroy deletes this object
+    if (CWnd* main = AfxGetMainWnd())
+        if (QWidget* widget = main->GetSafeWidget(); widget != nullptr && widget->isVisible())
+            widget->repaint();
+}
+
+void CSplashWindow::PostNcDestroy() { delete this; }
+
+} // namespace dravontile

@@ -1,0 +1,73 @@
+#pragma once
+// CSplashWindow: the start-up picture (bitmap 102), shown borderless in
+// front of the main frame, centred on the work area, until 4000 ms have
+// passed or the user presses a key or a mouse button anywhere in the program.
+//
+// Class-wide state: SplashEnabled (set once at start-up from the command
+// line) and ActiveSplash (the one window while it exists). The object owns
+// itself once its window exists and is deleted when the window is destroyed,
+// whoever destroys it (the timer, the first key or button press, or the
+// owner's destruction). The picture shows at most once per run: nothing
+// calls ShowSplash a second time.
+
+#include "framework/InputMessage.h"
+#include "framework/Wnd.h"
+
+#include <QPixmap>
+
+class QPainter;
+
+namespace dravontile {
+
+class CSplashWindow : public CWnd {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+    static const MessageMapEntry messageEntries[];
+
+    // Time the picture stays up without input, milliseconds.
+    static constexpr int kDisplayMilliseconds = 4000;
+    static constexpr UINT kTimerId = 1;
+
+    CSplashWindow();
+    ~CSplashWindow() override;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    void AssertValid() const override;
+    void Dump(std::ostream& out) const override;
+
+    static void EnableSplash(BOOL enable);
+    // Shows the picture if allowed and none exists yet; `owner` is the main
+    // frame (may be nullptr).
+    static void ShowSplash(CWnd* owner);
+    // TRUE when `msg` is a key or mouse-button press and a splash window
+    // existed: the window is closed and the input consumed.
+    static BOOL FilterSplashMessage(const MSG* msg);
+
+    // Loads the picture and makes the window; FALSE when either fails.
+    BOOL Create(CWnd* owner);
+    // Destroys the window (and with it this object) and repaints the main window.
+    void CloseSplash();
+
+    // Class-wide state, for the application and tests.
+    static BOOL IsSplashEnabled() { return SplashEnabled; }
+    static CSplashWindow* GetActiveSplash() { return ActiveSplash; }
+
+    void PostNcDestroy() override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs);
+    void OnPaint(QPainter& painter);
+    void OnTimer(UINT timerId);
+
+private:
+    class PictureWidget;
+
+    static BOOL SplashEnabled;
+    static CSplashWindow* ActiveSplash;
+
+    QPixmap m_picture;
+};
+
+} // namespace dravontile

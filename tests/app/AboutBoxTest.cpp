@@ -1,0 +1,96 @@
+// The About box: reachable from both menus and the toolbar, modal, showing
+// the icon, "Dravontile Version 1.0" and OK; Enter and Escape close it; it
+// cannot be resized.
+
+#include "ShellFixture.h"
+
+#include "framework/StandardCommands.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace dravontile {
+namespace {
+
+struct Seen {
+    QString title;
+    QStringList labels;
+    bool hasIcon = false;
+    bool fixedSize = false;
+    bool modal = false;
+    QString button;
+};
+
+// Looks at the modal dialog once it shows, then presses `key` in it.
+void InspectAndPress(Seen* seen, Qt::Key key) {
+    QTimer::singleShot(0, [seen, key] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        seen->title = dialog->windowTitle();
+        seen->modal = dialog->isModal();
+        seen->fixedSize = dialog->minimumSize() == dialog->maximumSize();
+        const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (!label->pixmap().isNull())
+                seen->hasIcon = true;
+            else
+                seen->labels << label->text();
+        }
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        if (buttons.size() == 1)
+            seen->button = buttons.front()->text();
+        QWidget* focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+        QTest::keyClick(focus, key);
+    });
+}
+
+class AboutBoxTest : public ShellFixture {};
+
+TEST_F(AboutBoxTest, FromTheToolbarClosedWithEscape) {
+    ASSERT_TRUE(Start());
+    Seen seen;
+    InspectAndPress(&seen, Qt::Key_Escape);
+    QToolBar* bar = Main()->GetToolBar().GetToolBarCtrl();
+    QWidget* button = bar->widgetForAction(Main()->GetToolBar().GetButtonAction(ID_APP_ABOUT));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(seen.title, QStringLiteral("About Dravontile"));
+    EXPECT_EQ(seen.labels, QStringList{QStringLiteral("Dravontile Version 1.0")});
+    EXPECT_TRUE(seen.hasIcon);
+    EXPECT_TRUE(seen.fixedSize);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.button, QStringLiteral("OK"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AboutBoxTest, FromBothHelpMenusClosedWithEnter) {
+    ASSERT_TRUE(Start());
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            const QList<QMdiSubWindow*> windows = Area()->subWindowList();
+            for (QMdiSubWindow* window : windows)
+                window->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Idle();
+        }
+        QMenu* help = Popup("&Help");
+        ASSERT_NE(help, nullptr);
+        emit help->aboutToShow();
+        QAction* about = Item(help, ID_APP_ABOUT);
+        ASSERT_TRUE(about->isEnabled());
+        EXPECT_EQ(about->text(), QStringLiteral("&About Dravontile..."));
+        Seen seen;
+        InspectAndPress(&seen, Qt::Key_Return);
+        about->trigger();
+        EXPECT_EQ(seen.title, QStringLiteral("About Dravontile")) << round;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace dravontile

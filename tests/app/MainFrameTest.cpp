@@ -1,0 +1,260 @@
+// The main frame's shell: menu bars switched with the document windows,
+// command enabling on menus, toolbar and accelerators, status-bar prompts,
+// lock-key panes, captions, and the failure of a bar.
+
+#include "ShellFixture.h"
+
+#include "app/DravontileDoc.h"
+#include "form/DravontileView.h"
+#include "framework/LockKeyState.h"
+#include "framework/ResourceLookup.h"
+#include "framework/StandardCommands.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace dravontile {
+namespace {
+
+class MainFrameTest : public ShellFixture {
+protected:
+    QToolButton* Button(UINT command) const {
+        QToolBar* bar = Main()->GetToolBar().GetToolBarCtrl();
+        return qobject_cast<QToolButton*>(bar->widgetForAction(Main()->GetToolBar().GetButtonAction(command)));
+    }
+    QString Message() const { return Main()->GetStatusBar().GetMessageText(); }
+    void CloseAllDocumentWindows() {
+        const QList<QMdiSubWindow*> windows = Area()->subWindowList();
+        for (QMdiSubWindow* window : windows)
+            window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Idle();
+    }
+};
+
+TEST_F(MainFrameTest, MenuBarFollowsTheDocumentWindows) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+
+    CloseAllDocumentWindows();
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View", "&Help"}));
+
+    // Ctrl+N from the main frame brings a document window and its menu back.
+    QTest::keyClick(Main()->GetSafeWidget(), Qt::Key_N, Qt::ControlModifier);
+    Idle();
+    ASSERT_EQ(Area()->subWindowList().size(), 1);
+    EXPECT_EQ(Area()->subWindowList().front()->windowTitle(), QStringLiteral("Dravon2"));
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+}
+
+TEST_F(MainFrameTest, MenuItemsTextsAndSeparatorsOfTheDocumentMenu) {
+    ASSERT_TRUE(Start());
+    QMenu* file = Popup("&File");
+    ASSERT_NE(file, nullptr);
+    QStringList texts;
+    const QList<QAction*> actions = file->actions();
+    for (const QAction* action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+                                  "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
+                                  "E&xit"}));
+    emit file->aboutToShow();
+    QAction* recent = Item(file, ID_FILE_MRU_FILE1);
+    ASSERT_NE(recent, nullptr);
+    EXPECT_FALSE(recent->isEnabled());
+    EXPECT_TRUE(recent->isVisible());
+}
+
+TEST_F(MainFrameTest, CommandsNobodyAnswersAreGreyedOnMenusAndToolbar) {
+    ASSERT_TRUE(Start());
+    // With a document window: the Edit items stay greyed.
+    QMenu* edit = Popup("&Edit");
+    ASSERT_NE(edit, nullptr);
+    emit edit->aboutToShow();
+    for (UINT command : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_FALSE(Item(edit, command)->isEnabled()) << command;
+    for (UINT command : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_ABOUT})
+        EXPECT_TRUE(Button(command)->isEnabled()) << command;
+    for (UINT command : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_FALSE(Button(command)->isEnabled()) << command;
+    QMenu* window = Popup("&Window");
+    emit window->aboutToShow();
+    for (UINT command : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
+        EXPECT_TRUE(Item(window, command)->isEnabled()) << command;
+
+    // Without one: only New, Open and About of the toolbar remain.
+    CloseAllDocumentWindows();
+    const struct {
+        UINT command;
+        bool enabled;
+    } buttons[] = {{ID_FILE_NEW, true},    {ID_FILE_OPEN, true},   {ID_FILE_SAVE, false},
+                   {ID_EDIT_CUT, false},   {ID_EDIT_COPY, false},  {ID_EDIT_PASTE, false},
+                   {ID_FILE_PRINT, false}, {ID_APP_ABOUT, true}};
+    for (const auto& button : buttons)
+        EXPECT_EQ(Button(button.command)->isEnabled(), button.enabled) << button.command;
+    QMenu* file = Popup("&File");
+    emit file->aboutToShow();
+    EXPECT_TRUE(Item(file, ID_FILE_NEW)->isEnabled());
+    EXPECT_TRUE(Item(file, ID_APP_EXIT)->isEnabled());
+    EXPECT_FALSE(Item(file, ID_FILE_MRU_FILE1)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ViewMenuChecksAndTogglesTheBars) {
+    ASSERT_TRUE(Start());
+    QMenu* view = Popup("&View");
+    emit view->aboutToShow();
+    QAction* toolbar = Item(view, ID_VIEW_TOOLBAR);
+    QAction* statusBar = Item(view, ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_TRUE(statusBar->isChecked());
+
+    toolbar->trigger();
+    emit view->aboutToShow();
+    EXPECT_TRUE(Main()->GetToolBar().GetSafeWidget()->isHidden());
+    EXPECT_FALSE(toolbar->isChecked());
+    toolbar->trigger();
+    EXPECT_FALSE(Main()->GetToolBar().GetSafeWidget()->isHidden());
+    auto* window = static_cast<QMainWindow*>(Main()->GetSafeWidget());
+    EXPECT_EQ(window->toolBarArea(Main()->GetToolBar().GetToolBarCtrl()), Qt::TopToolBarArea);
+    EXPECT_EQ(Main()->GetToolBar().GetToolBarCtrl()->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(Main()->GetToolBar().GetToolBarCtrl()->isFloatable());
+}
+
+TEST_F(MainFrameTest, CtrlCInTheAnalysisBoxCopiesNothing) {
+    ASSERT_TRUE(Start());
+    auto* view = static_cast<CDravontileView*>(Main()->GetActiveFrame()->GetActiveView());
+    auto* box = qobject_cast<QPlainTextEdit*>(view->GetDlgItem(1001));
+    ASSERT_NE(box, nullptr);
+    box->setPlainText(QStringLiteral("Sepia\t200"));
+    box->selectAll();
+    box->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST_F(MainFrameTest, ToolbarButtonsCarryTooltipsAndPromptsTheStatusBar) {
+    ASSERT_TRUE(Start());
+    QToolButton* open = Button(ID_FILE_OPEN);
+    EXPECT_EQ(open->toolTip(), QStringLiteral("Open"));
+    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+    QTest::mouseMove(open);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(open, &enter);
+    EXPECT_EQ(Message(), QStringLiteral("Open an existing document"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(open, &leave);
+    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+}
+
+TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
+    ASSERT_TRUE(Start());
+    QMenu* file = Popup("&File");
+    file->popup(QPoint(10, 10));
+    QTest::qWaitForWindowExposed(file);
+    QAction* newItem = Item(file, ID_FILE_NEW);
+    QTest::mouseMove(file, file->actionGeometry(newItem).center());
+    EXPECT_EQ(Message(), QStringLiteral("Create a new document"));
+    QAction* separator = file->actions().at(5);
+    ASSERT_TRUE(separator->isSeparator());
+    QTest::mouseMove(file, file->actionGeometry(separator).center());
+    EXPECT_EQ(Message(), QString());
+    file->hide();
+    QTest::qWait(10);
+    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+
+    QMenu* window = Popup("&Window");
+    window->popup(QPoint(10, 10));
+    QTest::qWaitForWindowExposed(window);
+    const QList<QAction*> actions = window->actions();
+    QAction* entry = actions.last();
+    EXPECT_EQ(entry->text(), QStringLiteral("&1 Dravon1"));
+    EXPECT_TRUE(entry->isChecked());
+    QTest::mouseMove(window, window->actionGeometry(entry).center());
+    EXPECT_EQ(Message(), QStringLiteral("Activate this window"));
+    window->hide();
+    QTest::qWait(10);
+
+    QMdiSubWindow* child = Area()->subWindowList().front();
+    child->showMaximized();
+    QMenu* system = child->systemMenu();
+    system->popup(QPoint(10, 10));
+    QTest::qWaitForWindowExposed(system);
+    QAction* restore = nullptr;
+    const QList<QAction*> systemItems = system->actions();
+    for (QAction* action : systemItems)
+        if (action->text().remove('&') == QStringLiteral("Restore"))
+            restore = action;
+    ASSERT_NE(restore, nullptr);
+    QTest::mouseMove(system, system->actionGeometry(restore).center());
+    EXPECT_EQ(Message(), QStringLiteral("Restore the window to normal size"));
+    system->hide();
+    QTest::qWait(10);
+    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+}
+
+TEST_F(MainFrameTest, LockKeyPanesShowTheStateAndKeepTheirWidth) {
+    CLockKeyState::SetSource([] { return LockKeys{true, false, true}; });
+    ASSERT_TRUE(Start());
+    CStatusBar& bar = Main()->GetStatusBar();
+    ASSERT_EQ(bar.GetCount(), 4);
+    const int capsWidth = bar.GetPane(1)->width();
+    EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("CAP"));
+    EXPECT_EQ(bar.GetPaneText(2), QString());
+    EXPECT_EQ(bar.GetPaneText(3), QStringLiteral("SCRL"));
+    CLockKeyState::SetSource([] { return LockKeys{}; });
+    Idle();
+    EXPECT_EQ(bar.GetPaneText(1), QString());
+    EXPECT_EQ(bar.GetPane(1)->width(), capsWidth);
+    EXPECT_GE(capsWidth, bar.GetPane(1)->fontMetrics().horizontalAdvance(QStringLiteral("CAP")));
+    CLockKeyState::SetSource({});
+}
+
+TEST_F(MainFrameTest, CaptionsNormalMaximisedAndWithASecondWindow) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Main()->GetWindowText(), QStringLiteral("Dravontile - Dravon1"));
+    QMdiSubWindow* first = Area()->subWindowList().front();
+    first->showMaximized();
+    Idle();
+    EXPECT_EQ(Main()->GetWindowText(), QStringLiteral("Dravontile - [Dravon1]"));
+    first->showNormal();
+    Idle();
+    EXPECT_EQ(Main()->GetWindowText(), QStringLiteral("Dravontile - Dravon1"));
+
+    Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_WINDOW_NEW, CN_COMMAND));
+    Idle();
+    const QList<QMdiSubWindow*> windows = Area()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Dravon1:1"));
+    EXPECT_EQ(windows[1]->windowTitle(), QStringLiteral("Dravon1:2"));
+    windows[1]->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Idle();
+    EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Dravon1"));
+
+    CloseAllDocumentWindows();
+    EXPECT_EQ(Main()->GetWindowText(), QStringLiteral("Dravontile"));
+}
+
+TEST(MainFrameFailureTest, AFailingToolbarEndsCreationWithADebugLineOnly) {
+    CDravontileApp::RegisterResources();
+    auto* frame = new CMainFrame;
+    frame->m_toolBarBitmapPath = QStringLiteral(":/no/such/toolbar.bmp");
+    testing::internal::CaptureStderr();
+    const BOOL created = frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(created);
+    EXPECT_NE(output.find("Failed to create toolbar\n"), std::string::npos);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    frame->DestroyWindow();
+}
+
+} // namespace
+} // namespace dravontile

@@ -1,0 +1,117 @@
+// The start-up picture: shown centred for four seconds, closed early by the
+// first key or button press (which then reaches nothing), never shown with
+// "Embedding" or "Automation", at most once per run.
+
+#include "ShellFixture.h"
+
+#include "form/DravontileView.h"
+#include "knowledge/ScoreBoard.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace dravontile {
+namespace {
+
+class SplashWindowTest : public ShellFixture {
+protected:
+    QWidget* SplashWidget() const {
+        CSplashWindow* splash = CSplashWindow::GetActiveSplash();
+        return splash != nullptr ? splash->GetSafeWidget() : nullptr;
+    }
+};
+
+TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
+    ASSERT_TRUE(Start({}));
+    QWidget* splash = SplashWidget();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(520, 317));
+    EXPECT_EQ(splash->parentWidget(), Main()->GetSafeWidget());
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((splash->geometry().center() - work.center()).manhattanLength(), 2);
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 6000));
+    EXPECT_GE(clock.elapsed(), 3900);
+
+    // It shows at most once per run.
+    CSplashWindow::ShowSplash(Main());
+    EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
+    CSplashWindow::GetActiveSplash()->CloseSplash();
+}
+
+TEST_F(SplashWindowTest, FirstKeyPressClosesItAndReachesNothing) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_NE(SplashWidget(), nullptr);
+    auto* view = static_cast<CDravontileView*>(Main()->GetActiveFrame()->GetActiveView());
+    auto* bloody = qobject_cast<QAbstractButton*>(view->GetDlgItem(1076));
+    ASSERT_NE(bloody, nullptr);
+    bloody->setFocus();
+    const bool before = GetScoreBoard().IsRubricSelected(1076);
+
+    // Space presses (closing the picture, swallowed) and releases: no tick.
+    QTest::keyClick(bloody, Qt::Key_Space);
+    EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr);
+    EXPECT_EQ(bloody->isChecked(), before);
+    EXPECT_EQ(GetScoreBoard().IsRubricSelected(1076), before);
+
+    // The next press reaches its control.
+    QTest::keyClick(bloody, Qt::Key_Space);
+    EXPECT_NE(bloody->isChecked(), before);
+    QTest::keyClick(bloody, Qt::Key_Space); // back as it was
+}
+
+TEST_F(SplashWindowTest, MouseMovesAndReleasesKeepItAButtonPressClosesIt) {
+    ASSERT_TRUE(Start({}));
+    QWidget* splash = SplashWidget();
+    ASSERT_NE(splash, nullptr);
+    QTest::mouseMove(splash, QPoint(20, 20));
+    QTest::mouseRelease(splash, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
+
+    // A press on the main frame's menu bar closes the picture; the menu stays shut.
+    auto* bar = Main()->GetSafeWidget()->findChild<QMenuBar*>();
+    Main()->ShowWindow(SW_SHOW);
+    QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+    EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(SplashWindowTest, NotShownWhenEmbeddedOrAutomatedInAnyCase) {
+    for (const char* argument : {"-embedding", "/Automation", "-EMBEDDING"}) {
+        CSplashWindow::EnableSplash(TRUE);
+        ASSERT_TRUE(Start({QString::fromLatin1(argument)})) << argument;
+        EXPECT_FALSE(CSplashWindow::IsSplashEnabled()) << argument;
+        EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr) << argument;
+        TearDown();
+        m_app.m_pMainWnd = nullptr;
+    }
+}
+
+TEST(SplashFilterTest, OnlyPressesAreConsumedAndOnlyWhileShown) {
+    CDravontileApp::RegisterResources();
+    MSG msg;
+    msg.message = WM_KEYDOWN;
+    EXPECT_FALSE(CSplashWindow::FilterSplashMessage(&msg)); // none shown
+    CSplashWindow::EnableSplash(TRUE);
+    const UINT presses[] = {WM_KEYDOWN,      WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
+                            WM_MBUTTONDOWN,  WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    for (const UINT press : presses) {
+        CSplashWindow::ShowSplash(nullptr);
+        ASSERT_NE(CSplashWindow::GetActiveSplash(), nullptr);
+        msg.message = WM_CREATE; // anything else passes
+        EXPECT_FALSE(CSplashWindow::FilterSplashMessage(&msg));
+        msg.message = press;
+        EXPECT_TRUE(CSplashWindow::FilterSplashMessage(&msg)) << press;
+        EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr) << press;
+    }
+    CSplashWindow::EnableSplash(FALSE);
+}
+
+} // namespace
+} // namespace dravontile
