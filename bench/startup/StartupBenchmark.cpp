@@ -1,0 +1,162 @@
+// Start-up of `dravontile` against a minimal Qt program of ours showing a
+// like window (MinimalWindow.cpp), in the same run: the time from starting
+// the process to its main window being mapped on the X server, and the
+// process's peak resident memory at that moment.
+//
+// Needs an X server in DISPLAY (Xvfb in the project's scripts) without a
+// window manager, so that top-level windows are mapped as children of the
+// root window. Each program runs with HOME and the XDG folders in a fresh
+// temporary folder, and is ended with SIGTERM once its window shows.
+
+#include <benchmark/benchmark.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Launch {
+    double seconds = 0.0; // start to main window mapped
+    long peakKiB = 0;     // peak resident set, KiB
+    bool ok = false;
+};
+
+// True when window `w` carries the name `title`.
+bool HasTitle(Display* display, Window w, const std::string& title) {
+    char* name = nullptr;
+    if (XFetchName(display, w, &name) != 0 && name != nullptr) {
+        const bool match = title == name;
+        XFree(name);
+        if (match)
+            return true;
+    }
+    return false;
+}
+
+Launch Run(const char* program, const std::string& title) {
+    Launch launch;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return launch;
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    char scratch[] = "/tmp/dravontile-startup-XXXXXX";
+    const char* home = mkdtemp(scratch);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (home != nullptr) {
+            setenv("HOME", home, 1);
+            for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+                setenv(variable, home, 1);
+        }
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool shown = false;
+    const auto deadline = start + std::chrono::seconds(20);
+    while (!shown && std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && HasTitle(display, event.xmap.window, title))
+                shown = true;
+        }
+        if (!shown)
+            usleep(200);
+    }
+    const auto end = std::chrono::steady_clock::now();
+    kill(child, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    XCloseDisplay(display);
+    if (home != nullptr)
+        std::filesystem::remove_all(home);
+    launch.seconds = std::chrono::duration<double>(end - start).count();
+    launch.peakKiB = usage.ru_maxrss;
+    launch.ok = shown;
+    return launch;
+}
+
+std::map<std::string, std::vector<Launch>>& Results() {
+    static std::map<std::string, std::vector<Launch>> results;
+    return results;
+}
+
+void StartUp(benchmark::State& state, const char* program, const std::string& title, const std::string& key) {
+    long peak = 0;
+    for (auto _ : state) {
+        const Launch launch = Run(program, title);
+        if (!launch.ok) {
+            state.SkipWithError("the window did not show (is DISPLAY an X server without a window manager?)");
+            return;
+        }
+        state.SetIterationTime(launch.seconds);
+        peak = std::max(peak, launch.peakKiB);
+        Results()[key].push_back(launch);
+    }
+    state.counters["peak_rss_KiB"] = static_cast<double>(peak);
+}
+
+void BM_StartUpMinimal(benchmark::State& state) {
+    StartUp(state, DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1", "minimal");
+}
+void BM_StartUpDravontile(benchmark::State& state) {
+    StartUp(state, DRAVONTILE_PROGRAM, "Dravontile - Dravon1", "dravontile");
+}
+
+BENCHMARK(BM_StartUpMinimal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_StartUpDravontile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Median of the runs of one program.
+Launch Median(std::vector<Launch> runs) {
+    Launch median;
+    if (runs.empty())
+        return median;
+    std::sort(runs.begin(), runs.end(), [](const Launch& a, const Launch& b) { return a.seconds < b.seconds; });
+    median.seconds = runs[runs.size() / 2].seconds;
+    std::sort(runs.begin(), runs.end(), [](const Launch& a, const Launch& b) { return a.peakKiB < b.peakKiB; });
+    median.peakKiB = runs[runs.size() / 2].peakKiB;
+    median.ok = true;
+    return median;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const Launch minimal = Median(Results()["minimal"]);
+    const Launch dravontile = Median(Results()["dravontile"]);
+    if (!minimal.ok || !dravontile.ok)
+        return 1;
+    const double timeRatio = dravontile.seconds / minimal.seconds;
+    const double memoryRatio = static_cast<double>(dravontile.peakKiB) / static_cast<double>(minimal.peakKiB);
+    std::printf("median start-up to window shown: dravontile %.1f ms, minimal %.1f ms, ratio %.2f\n",
+                dravontile.seconds * 1000.0, minimal.seconds * 1000.0, timeRatio);
+    std::printf("median peak RSS: dravontile %ld KiB, minimal %ld KiB, ratio %.2f\n", dravontile.peakKiB,
+                minimal.peakKiB, memoryRatio);
+    std::printf("target (at most 1.3 on both): %s\n", timeRatio <= 1.3 && memoryRatio <= 1.3 ? "met" : "NOT met");
+    return 0;
+}
