@@ -8,6 +8,8 @@
 
 #include "framework/WinApp.h"
 
+#include <QStringList>
+
 namespace dravontile {
 
 // The document-type string of template 129.

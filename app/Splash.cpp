@@ -123,7 +123,7 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
         reference = screen->availableGeometry();
     if (reference.isValid())
         widget->move(reference.center() - QPoint(widget->width() / 2, widget->height() / 2));
-    QTimer::singleShot(kDisplayMilliseconds, widget, [this] { OnTimer(kTimerId); });
+    QTimer::singleShot(kDisplayMilliseconds, Qt::PreciseTimer, widget, [this] { OnTimer(kTimerId); });
     return 0;
 }
 

@@ -19,12 +19,7 @@
 namespace dravontile {
 
 const CRuntimeClass CFrameWnd::runtimeClass{"CFrameWnd", &CWnd::runtimeClass, nullptr};
-const MessageMapEntry CFrameWnd::messageEntries[] = {
-    {WM_COMMAND, CN_COMMAND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, Handler<&CFrameWnd::OnBarCheck>},
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
-     Handler<&CFrameWnd::OnUpdateControlBarMenu>},
-};
-const MessageMap CFrameWnd::messageMap{&CWnd::messageMap, messageEntries};
+const MessageMap CFrameWnd::messageMap{&CWnd::messageMap, {}};
 
 CFrameWnd::~CFrameWnd() {
     CWinApp* app = AfxGetApp();

@@ -26,7 +26,6 @@ class CFrameWnd : public CWnd {
 public:
     static const CRuntimeClass runtimeClass;
     static const MessageMap messageMap;
-    static const MessageMapEntry messageEntries[];
 
     CFrameWnd() = default;
     ~CFrameWnd() override;
@@ -67,7 +66,9 @@ public:
     CControlBar* GetControlBar(UINT id) const;
     void ShowControlBar(CControlBar* bar, BOOL show);
     // View menu toggles of the bars (command = bar identifier): shows or
-    // hides the bar; the item is checked while the bar is visible.
+    // hides the bar; the item is checked while the bar is visible. Frames
+    // with bars bind them in their maps (a document window, which has no
+    // bars, must not answer these commands for its main frame).
     void OnBarCheck(UINT id);
     void OnUpdateControlBarMenu(CCmdUI* ui);
     // Idle time: brings the bars' command states up to date.

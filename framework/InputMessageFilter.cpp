@@ -32,10 +32,12 @@ UINT KeyMessage(const QKeyEvent* key) {
 CInputMessageFilter::CInputMessageFilter(QObject* parent) : QObject(parent) {}
 
 void CInputMessageFilter::Install() {
+    static QPointer<CInputMessageFilter> installed;
     QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || application->findChild<CInputMessageFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (application == nullptr || !installed.isNull())
         return;
-    application->installEventFilter(new CInputMessageFilter(application));
+    installed = new CInputMessageFilter(application);
+    application->installEventFilter(installed);
 }
 
 UINT CInputMessageFilter::MessageOf(const QObject* receiver, const QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "framework/Document.h"
 #include "framework/MDIFrameWnd.h"
+#include "framework/ResourceLookup.h"
 #include "framework/View.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
         return nullptr;
     auto* sub = new QMdiSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
     area->addSubWindow(sub);
     sub->resize(area->viewport()->size());
     return sub;

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 namespace dravontile {
@@ -35,11 +36,15 @@ const MessageMapEntry CMDIFrameWnd::messageEntries[] = {
     {WM_COMMAND, CN_COMMAND, ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, Handler<&CMDIFrameWnd::OnWindowArrange>},
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_WINDOW_NEW, ID_WINDOW_TILE_HORZ,
      Handler<&CMDIFrameWnd::OnUpdateMDIWindowCmd>},
+    {WM_COMMAND, CN_COMMAND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, Handler<&CFrameWnd::OnBarCheck>},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+     Handler<&CFrameWnd::OnUpdateControlBarMenu>},
 };
 const MessageMap CMDIFrameWnd::messageMap{&CFrameWnd::messageMap, messageEntries};
 
 QWidget* CMDIFrameWnd::CreateFrameWidget(CWnd*) {
     auto* window = new QMainWindow;
+    window->setWindowIcon(AfxLoadIcon(m_nIDHelp));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     return window;
@@ -168,6 +173,14 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
             area->activateNextSubWindow();
     });
     menu->addAction(next);
+    // The system menu opens on its own, not from the menu bar, so its status
+    // tips would stay with the menu: hand them to the frame's window.
+    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* action) {
+        if (QWidget* frame = GetSafeWidget()) {
+            QStatusTipEvent tip(action->statusTip());
+            QApplication::sendEvent(frame, &tip);
+        }
+    });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
         QTimer::singleShot(0, menu, [this] {
             if (QApplication::activePopupWidget() == nullptr)

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -29,6 +30,16 @@ protected:
         return qobject_cast<QToolButton*>(bar->widgetForAction(Main()->GetToolBar().GetButtonAction(command)));
     }
     QString Message() const { return Main()->GetStatusBar().GetMessageText(); }
+    // Opens popup `title` with a click on its menu bar title, as the user does.
+    QMenu* OpenFromMenuBar(const QString& title) {
+        Main()->ShowWindow(SW_SHOW);
+        auto* bar = Main()->GetSafeWidget()->findChild<QMenuBar*>();
+        QMenu* popup = Popup(title);
+        if (popup == nullptr)
+            return nullptr;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+        return QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
+    }
     void CloseAllDocumentWindows() {
         const QList<QMdiSubWindow*> windows = Area()->subWindowList();
         for (QMdiSubWindow* window : windows)
@@ -120,7 +131,7 @@ TEST_F(MainFrameTest, ViewMenuChecksAndTogglesTheBars) {
     EXPECT_FALSE(toolbar->isChecked());
     toolbar->trigger();
     EXPECT_FALSE(Main()->GetToolBar().GetSafeWidget()->isHidden());
-    auto* window = static_cast<QMainWindow*>(Main()->GetSafeWidget());
+    auto* window = qobject_cast<QMainWindow*>(Main()->GetSafeWidget());
     EXPECT_EQ(window->toolBarArea(Main()->GetToolBar().GetToolBarCtrl()), Qt::TopToolBarArea);
     EXPECT_EQ(Main()->GetToolBar().GetToolBarCtrl()->allowedAreas(), Qt::AllToolBarAreas);
     EXPECT_TRUE(Main()->GetToolBar().GetToolBarCtrl()->isFloatable());
@@ -156,9 +167,8 @@ TEST_F(MainFrameTest, ToolbarButtonsCarryTooltipsAndPromptsTheStatusBar) {
 
 TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
     ASSERT_TRUE(Start());
-    QMenu* file = Popup("&File");
-    file->popup(QPoint(10, 10));
-    QTest::qWaitForWindowExposed(file);
+    QMenu* file = OpenFromMenuBar("&File");
+    ASSERT_NE(file, nullptr);
     QAction* newItem = Item(file, ID_FILE_NEW);
     QTest::mouseMove(file, file->actionGeometry(newItem).center());
     EXPECT_EQ(Message(), QStringLiteral("Create a new document"));
@@ -170,9 +180,8 @@ TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
     QTest::qWait(10);
     EXPECT_EQ(Message(), QStringLiteral("Ready"));
 
-    QMenu* window = Popup("&Window");
-    window->popup(QPoint(10, 10));
-    QTest::qWaitForWindowExposed(window);
+    QMenu* window = OpenFromMenuBar("&Window");
+    ASSERT_NE(window, nullptr);
     const QList<QAction*> actions = window->actions();
     QAction* entry = actions.last();
     EXPECT_EQ(entry->text(), QStringLiteral("&1 Dravon1"));
@@ -184,9 +193,9 @@ TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
 
     QMdiSubWindow* child = Area()->subWindowList().front();
     child->showMaximized();
+    child->showSystemMenu();
     QMenu* system = child->systemMenu();
-    system->popup(QPoint(10, 10));
-    QTest::qWaitForWindowExposed(system);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(system));
     QAction* restore = nullptr;
     const QList<QAction*> systemItems = system->actions();
     for (QAction* action : systemItems)

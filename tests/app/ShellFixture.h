@@ -17,6 +17,14 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
 namespace dravontile {
 
 class ShellFixture : public testing::Test {

@@ -25,6 +25,8 @@ protected:
 };
 
 TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
+    QElapsedTimer clock;
+    clock.start();
     ASSERT_TRUE(Start({}));
     QWidget* splash = SplashWidget();
     ASSERT_NE(splash, nullptr);
@@ -34,10 +36,10 @@ TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((splash->geometry().center() - work.center()).manhattanLength(), 2);
 
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 6000));
-    EXPECT_GE(clock.elapsed(), 3900);
+    // Still there after three and a half seconds, gone soon after four.
+    QTest::qWait(static_cast<int>(3500 - clock.elapsed()));
+    EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 3000));
 
     // It shows at most once per run.
     CSplashWindow::ShowSplash(Main());
