@@ -14,6 +14,8 @@
 
 #include "framework/Wnd.h"
 
+#include <QSize>
+
 namespace dravontile {
 
 class CControlBar;
@@ -73,6 +75,10 @@ public:
     void OnUpdateControlBarMenu(CCmdUI* ui);
     // Idle time: brings the bars' command states up to date.
     virtual void OnIdleUpdateCmdUI();
+
+    // The size in pixels of the area the frame gives its view, valid also
+    // while the frame is hidden and not yet laid out.
+    virtual QSize GetClientSize() const;
 
     UINT GetResourceId() const { return m_nIDHelp; }
     DWORD GetStyle() const { return m_style; }

@@ -27,7 +27,8 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
     area->addSubWindow(sub);
-    sub->resize(area->viewport()->size());
+    // A new document window fills the document area; its view may shrink it.
+    sub->resize(m_pMDIFrame->GetClientSize());
     return sub;
 }
 
@@ -37,6 +38,11 @@ void CMDIChildWnd::SetViewWidget(QWidget* viewWidget) {
 }
 
 QMdiSubWindow* CMDIChildWnd::SubWindow() const { return qobject_cast<QMdiSubWindow*>(GetSafeWidget()); }
+
+QSize CMDIChildWnd::GetClientSize() const {
+    const QMdiSubWindow* sub = SubWindow();
+    return sub != nullptr ? sub->contentsRect().size() : QSize();
+}
 
 void CMDIChildWnd::MDIActivate() {
     QMdiSubWindow* sub = SubWindow();

@@ -32,6 +32,9 @@ public:
     // (1, 2, ... in the order the windows were opened) while the document
     // has more than one window.
     void OnUpdateFrameTitle(BOOL addToTitle) override;
+
+    // The sub-window's inside, below its title bar.
+    QSize GetClientSize() const override;
     BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
 
 protected:

@@ -29,7 +29,7 @@ namespace dravontile {
 
 const CRuntimeClass CMDIFrameWnd::runtimeClass{"CMDIFrameWnd", &CFrameWnd::runtimeClass, nullptr};
 const MessageMapEntry CMDIFrameWnd::messageEntries[] = {
-    OnMessage(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
+    MessageEntry(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
     {WM_COMMAND, CN_COMMAND, ID_WINDOW_NEW, ID_WINDOW_NEW, Handler<&CMDIFrameWnd::OnWindowNew>},
     {WM_COMMAND, CN_COMMAND, ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, Handler<&CMDIFrameWnd::OnWindowCascade>},
     {WM_COMMAND, CN_COMMAND, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, Handler<&CMDIFrameWnd::OnWindowTile>},
