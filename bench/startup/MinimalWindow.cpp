@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     QMdiSubWindow* document = area->addSubWindow(form);
     document->setWindowTitle(QStringLiteral("Doc1"));
     document->show();
-    window.resize(1000, 760);
+    // As large as the program's main frame: the screen's available area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.show();
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,14 +48,30 @@ bool HasTitle(Display* display, Window w, const std::string& title) {
     return false;
 }
 
+// One connection for the whole run, watching the root window's children.
+Display* Connection() {
+    static Display* display = [] {
+        Display* opened = XOpenDisplay(nullptr);
+        if (opened != nullptr) {
+            XSelectInput(opened, DefaultRootWindow(opened), SubstructureNotifyMask);
+            XSync(opened, False);
+        }
+        return opened;
+    }();
+    return display;
+}
+
 Launch Run(const char* program, const std::string& title) {
     Launch launch;
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = Connection();
     if (display == nullptr)
         return launch;
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
+    // Events of earlier runs are not this run's.
     XSync(display, False);
+    while (XPending(display) > 0) {
+        XEvent stale;
+        XNextEvent(display, &stale);
+    }
 
     char scratch[] = "/tmp/dravontile-startup-XXXXXX";
     const char* home = mkdtemp(scratch);
@@ -63,7 +80,8 @@ Launch Run(const char* program, const std::string& title) {
     if (child == 0) {
         if (home != nullptr) {
             setenv("HOME", home, 1);
-            for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            for (const char* variable :
+                 {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
                 setenv(variable, home, 1);
         }
         execl(program, program, static_cast<char*>(nullptr));
@@ -86,7 +104,6 @@ Launch Run(const char* program, const std::string& title) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    XCloseDisplay(display);
     if (home != nullptr)
         std::filesystem::remove_all(home);
     launch.seconds = std::chrono::duration<double>(end - start).count();
@@ -100,30 +117,32 @@ std::map<std::string, std::vector<Launch>>& Results() {
     return results;
 }
 
-void StartUp(benchmark::State& state, const char* program, const std::string& title, const std::string& key) {
-    long peak = 0;
+// Each iteration starts both programs, in turns of order, so that both see
+// the same load of the machine; the iteration's time is Dravontile's.
+void BM_StartUp(benchmark::State& state) {
+    bool minimalFirst = true;
     for (auto _ : state) {
-        const Launch launch = Run(program, title);
-        if (!launch.ok) {
-            state.SkipWithError("the window did not show (is DISPLAY an X server without a window manager?)");
+        Launch minimal;
+        Launch dravontile;
+        if (minimalFirst) {
+            minimal = Run(DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1");
+            dravontile = Run(DRAVONTILE_PROGRAM, "Dravontile - Dravon1");
+        } else {
+            dravontile = Run(DRAVONTILE_PROGRAM, "Dravontile - Dravon1");
+            minimal = Run(DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1");
+        }
+        minimalFirst = !minimalFirst;
+        if (!minimal.ok || !dravontile.ok) {
+            state.SkipWithError("a window did not show (is DISPLAY an X server without a window manager?)");
             return;
         }
-        state.SetIterationTime(launch.seconds);
-        peak = std::max(peak, launch.peakKiB);
-        Results()[key].push_back(launch);
+        state.SetIterationTime(dravontile.seconds);
+        Results()["minimal"].push_back(minimal);
+        Results()["dravontile"].push_back(dravontile);
     }
-    state.counters["peak_rss_KiB"] = static_cast<double>(peak);
 }
 
-void BM_StartUpMinimal(benchmark::State& state) {
-    StartUp(state, DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1", "minimal");
-}
-void BM_StartUpDravontile(benchmark::State& state) {
-    StartUp(state, DRAVONTILE_PROGRAM, "Dravontile - Dravon1", "dravontile");
-}
-
-BENCHMARK(BM_StartUpMinimal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_StartUpDravontile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // Median of the runs of one program.
 Launch Median(std::vector<Launch> runs) {
