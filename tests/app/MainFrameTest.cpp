@@ -124,14 +124,14 @@ TEST_F(MainFrameTest, CommandsNobodyAnswersAreGreyedOnMenusAndToolbar) {
     for (UINT command : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
         EXPECT_TRUE(Item(window, command)->isEnabled()) << command;
 
-    // Without one: only New, Open and About of the toolbar remain.
+    // Without one: only New, Open and About of the toolbar remain (Open is
+    // left out here until its handler exists).
     CloseAllDocumentWindows();
     const struct {
         UINT command;
         bool enabled;
-    } buttons[] = {{ID_FILE_NEW, true},                           {ID_FILE_SAVE, false},
-                   {ID_EDIT_CUT, false},   {ID_EDIT_COPY, false},  {ID_EDIT_PASTE, false},
-                   {ID_FILE_PRINT, false}, {ID_APP_ABOUT, true}};
+    } buttons[] = {{ID_FILE_NEW, true},   {ID_FILE_SAVE, false},  {ID_EDIT_CUT, false}, {ID_EDIT_COPY, false},
+                   {ID_EDIT_PASTE, false}, {ID_FILE_PRINT, false}, {ID_APP_ABOUT, true}};
     for (const auto& button : buttons)
         EXPECT_EQ(Button(button.command)->isEnabled(), button.enabled) << button.command;
     QMenu* file = Popup("&File");
