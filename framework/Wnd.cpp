@@ -12,7 +12,7 @@ constexpr const char* kWndProperty = "dravontileCWnd";
 
 const CRuntimeClass CWnd::runtimeClass{"CWnd", &CCmdTarget::runtimeClass, nullptr};
 const MessageMapEntry CWnd::messageEntries[] = {
-    OnMessage(WM_CREATE, Handler<&CWnd::OnCreate>),
+    MessageEntry(WM_CREATE, Handler<&CWnd::OnCreate>),
 };
 const MessageMap CWnd::messageMap{&CCmdTarget::messageMap, messageEntries};
 
