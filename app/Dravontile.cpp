@@ -4,7 +4,10 @@
 #include "app/DravontileDoc.h"
 #include "app/MainFrm.h"
 #include "form/DravontileView.h"
+#include "framework/CCommandLineInfo.h"
 #include "framework/MultiDocTemplate.h"
+#include "framework/ResourceStrings.h"
+#include "res/Resources.h"
 
 namespace dravontile {
 
@@ -14,6 +17,10 @@ const CRuntimeClass CDravontileApp::runtimeClass{"CDravontileApp", &CWinApp::run
 CDravontileApp::CDravontileApp() : CWinApp("Dravontile") {}
 
 BOOL CDravontileApp::InitInstance() {
+    AfxSetStringTable(res::StringTable());
+    SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
+    LoadStdProfileSettings(4);
+
     AddDocTemplate(new CMultiDocTemplate(IDR_DRAVONTYPE, QString::fromUtf8(kDocumentTypeString),
                                          &CDravontileDoc::runtimeClass, &CChildFrame::runtimeClass,
                                          &CDravontileView::runtimeClass));
@@ -29,7 +36,9 @@ BOOL CDravontileApp::InitInstance() {
     m_pMainWnd = mainFrame;
     mainFrame->SetWindowText(m_pszAppName);
 
-    if (CreateNewDocument() == nullptr)
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (!ProcessShellCommand(commandLine))
         return FALSE;
 
     mainFrame->ShowWindow(m_nCmdShow);
