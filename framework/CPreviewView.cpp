@@ -10,14 +10,16 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace dravontile {
 
@@ -43,6 +45,26 @@ protected:
 
 private:
     QPointer<QWidget> m_cover;
+};
+
+// Runs an action for an Escape key press that reached the watched widget
+// (key presses travel up from the focused child while nobody takes them).
+class EscapeFilter : public QObject {
+public:
+    EscapeFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
 };
 
 QWidget* CoveredArea(QWidget* frameWidget) {
@@ -133,9 +155,8 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover, [this] { UpdateButtons(); });
     layout->addWidget(m_preview, 1);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), cover);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, cover, [this] { Close(); });
+    // Escape anywhere in the preview that nothing else wants: Close.
+    cover->installEventFilter(new EscapeFilter(cover, [this] { Close(); }));
 
     Attach(cover, true);
     new CoverFilter(cover, area);
