@@ -6,7 +6,7 @@
 #include "form/DravontileView.h"
 #include "framework/CCommandLineInfo.h"
 #include "framework/MultiDocTemplate.h"
-#include "framework/ResourceStrings.h"
+#include "framework/ResourceLookup.h"
 #include "res/Resources.h"
 
 namespace dravontile {

@@ -3,7 +3,7 @@
 #include "framework/CDC.h"
 #include "framework/CPrintInfo.h"
 #include "framework/FrameWnd.h"
-#include "framework/ResourceStrings.h"
+#include "framework/ResourceLookup.h"
 #include "framework/StandardCommands.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"

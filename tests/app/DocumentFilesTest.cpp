@@ -4,6 +4,7 @@
 #include "AppRun.h"
 
 #include "framework/CSettingsStore.h"
+#include "framework/CmdUI.h"
 #include "framework/StandardCommands.h"
 
 #include <QComboBox>
@@ -271,6 +272,9 @@ TEST_F(DocumentFilesTest, RecentFilesKeepFourMostRecentFirst) {
         AppRun run({});
         ASSERT_TRUE(run.Started());
         EXPECT_TRUE(run.RecentFiles().isEmpty());
+        CCmdUI placeholder(ID_FILE_MRU_FILE1); // greyed while the list is empty
+        placeholder.DoUpdate(run.MainFrame(), TRUE);
+        EXPECT_FALSE(placeholder.m_enabled);
         for (const QString& file : files)
             ASSERT_NE(run.App().OpenDocumentFile(file), nullptr);
         EXPECT_EQ(run.RecentFiles(), QStringList({files[4], files[3], files[2], files[1]}));
@@ -282,6 +286,8 @@ TEST_F(DocumentFilesTest, RecentFilesKeepFourMostRecentFirst) {
         EXPECT_EQ(run.RecentFiles(), QStringList({files[2], files[4], files[3], files[1]}));
         const CRecentFileList& list = *run.App().GetRecentFileList();
         EXPECT_EQ(list.GetMenuText(0, m_folder.path()), "&1 case3.dvn");
+        placeholder.DoUpdate(run.MainFrame(), TRUE);
+        EXPECT_TRUE(placeholder.m_enabled);
         run.App().m_nNumPreviewPages = 2;
     } // exit writes the settings
 

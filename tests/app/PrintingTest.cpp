@@ -171,6 +171,17 @@ TEST_F(PrintingTest, PreviewWithoutAPrinterAsksAndEndsAtOnceWhenCancelled) {
     EXPECT_EQ(CPreviewView::FromFrame(run.MainFrame()), nullptr);
 }
 
+TEST_F(PrintingTest, PrintSetupShowsThePrinterSetUpDialog) {
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    auto came = WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Print Setup");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    run.Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(came->came);
+}
+
 TEST_F(PrintingTest, ClosingThePreviewedWindowEndsThePreview) {
     SetDefaultPrinter(true);
     AppRun run({});

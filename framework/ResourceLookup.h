@@ -1,8 +1,9 @@
 #pragma once
-// The program's string table as the framework sees it. The framework cannot
-// name the program's resources (they sit above it), so the program hands its
-// table over at start-up; framework windows then take their texts and
-// prompts from it by number.
+// The program's resource tables as the framework finds them by number.
+//
+// The framework cannot name the program's resources (they sit above it), so
+// the program hands its string table over at start-up; framework windows then
+// take their texts and prompts from it by number.
 
 #include "framework/StringResource.h"
 #include "framework/WinTypes.h"
@@ -17,6 +18,6 @@ void AfxSetStringTable(std::span<const StringResource> table);
 
 // Field `field` (0-based, "\n"-separated) of string `id`; empty when there is
 // no table, no such string or no such field.
-CString AfxLoadStringField(UINT id, unsigned field = 0);
+CString AfxLoadStringField(UINT id, unsigned field);
 
 } // namespace dravontile

@@ -1,4 +1,4 @@
-#include "framework/ResourceStrings.h"
+#include "framework/ResourceLookup.h"
 
 namespace dravontile {
 
