@@ -90,6 +90,9 @@ TEST_F(DocumentFilesTest, SaveOfANewDocumentProposesItsTitleAndWritesAnEmptyFile
     ASSERT_TRUE(saved.exists());
     EXPECT_EQ(saved.size(), 0);
     EXPECT_EQ(doc->GetTitle(), "Dravon1.dvn");
+    CMDIChildWnd* window = run.MainFrame()->MDIGetActive();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetWindowText(), "Dravon1.dvn");
     EXPECT_EQ(doc->GetPathName(), saved.absoluteFilePath());
     EXPECT_EQ(run.RecentFiles(), QStringList({saved.absoluteFilePath()}));
     EXPECT_FALSE(doc->IsModified());
