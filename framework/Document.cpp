@@ -163,7 +163,12 @@ BOOL CDocument::DoSave(const CString* path, BOOL replace) {
 
 BOOL CDocument::DoFileSave() {
     const QFileInfo info(m_strPathName);
-    if (m_strPathName.isEmpty() || !info.exists() || !info.isWritable())
+    // A file without any write permission counts as read-only also for a
+    // user whom permissions do not bind (the superuser).
+    const bool readOnly =
+        !info.isWritable() ||
+        (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) == 0;
+    if (m_strPathName.isEmpty() || !info.exists() || readOnly)
         return DoSave(nullptr);
     return DoSave(&m_strPathName);
 }

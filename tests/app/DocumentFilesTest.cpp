@@ -106,6 +106,18 @@ TEST_F(DocumentFilesTest, SaveOfANewDocumentProposesItsTitleAndWritesAnEmptyFile
     run.Command(ID_FILE_SAVE_AS);
     EXPECT_TRUE(QFileInfo::exists(PathOf("Second.dvn")));
     EXPECT_EQ(doc->GetTitle(), "Second.dvn");
+
+    // Save goes through Save As when the file is read-only or has gone.
+    QFile::setPermissions(PathOf("Second.dvn"), QFile::ReadOwner | QFile::ReadGroup);
+    auto readOnly = WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    run.Command(ID_FILE_SAVE);
+    EXPECT_TRUE(readOnly->came);
+    ASSERT_TRUE(QFile::remove(PathOf("Second.dvn")));
+    auto gone = WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    run.Command(ID_FILE_SAVE);
+    EXPECT_TRUE(gone->came);
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Second.dvn")));
+    EXPECT_EQ(doc->GetTitle(), "Second.dvn");
 }
 
 TEST_F(DocumentFilesTest, SaveAsOverAnExistingFileAsksFirst) {
