@@ -1,5 +1,6 @@
 #include "framework/CDocManager.h"
 
+#include "framework/CFileDialog.h"
 #include "framework/CRecentFileList.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
@@ -24,8 +25,7 @@ const QString kAllFilesFilter = QStringLiteral("All Files (*.*)");
 BOOL CDocManager::DoPromptFileName(CString& fileName, const CString& title, PromptKind kind,
                                    CDocTemplate* docTemplate) {
     CWnd* main = AfxGetMainWnd();
-    QFileDialog dialog(main != nullptr ? main->GetSafeWidget() : nullptr, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    CFileDialog dialog(main != nullptr ? main->GetSafeWidget() : nullptr, title);
     dialog.setOption(QFileDialog::DontResolveSymlinks);
     dialog.setWindowModality(Qt::ApplicationModal);
 

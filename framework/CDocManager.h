@@ -2,7 +2,8 @@
 // CDocManager: the file side of the document manager: the "Open" and
 // "Save As" dialogs, and finding or opening the document of a file.
 //
-// The dialogs are Qt's own widget dialogs (never the desktop's native ones),
+// The dialogs are Qt's own widget dialogs (CFileDialog, never the desktop's
+// native ones),
 // so that they look and behave the same everywhere and can be driven by
 // keyboard and assistive tools like every other window of the program.
 

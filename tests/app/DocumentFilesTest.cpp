@@ -107,6 +107,28 @@ TEST_F(DocumentFilesTest, SaveOfANewDocumentProposesItsTitleAndWritesAnEmptyFile
     EXPECT_TRUE(QFileInfo::exists(PathOf("Second.dvn")));
     EXPECT_EQ(doc->GetTitle(), "Second.dvn");
 
+    // A name in a folder that does not exist is refused inside the dialog.
+    auto refused = std::make_shared<QString>();
+    WhenModal([refused](QWidget* dialog) {
+        WhenModal(
+            [refused](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box))
+                    *refused = message->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("nowhere/x"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    run.Command(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(refused->contains("The folder does not exist."));
+    EXPECT_EQ(doc->GetTitle(), "Second.dvn");
+
     // Save goes through Save As when the file is read-only or has gone.
     QFile::setPermissions(PathOf("Second.dvn"), QFile::ReadOwner | QFile::ReadGroup);
     auto readOnly = WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
