@@ -135,10 +135,10 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
         {"Zoom &In", &CPreviewView::OnZoomIn},        {"Zoom &Out", &CPreviewView::OnZoomOut},
         {"&Close", &CPreviewView::Close},
     };
-    for (const auto& spec : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), bar);
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.text), bar);
         button->setAutoDefault(false);
-        const auto action = spec.action;
+        const auto action = entry.action;
         QObject::connect(button, &QPushButton::clicked, button, [this, action] { (this->*action)(); });
         barLayout->addWidget(button);
         m_buttons.push_back(button);
