@@ -20,7 +20,7 @@ namespace dravontile {
 
 const CRuntimeClass CDravontileApp::runtimeClass{"CDravontileApp", &CWinApp::runtimeClass, nullptr};
 const MessageMapEntry CDravontileApp::messageEntries[] = {
-    {WM_COMMAND, CN_COMMAND, ID_APP_ABOUT, ID_APP_ABOUT, Handler<&CDravontileApp::ShowAboutBox>},
+    CommandEntry(CN_COMMAND, ID_APP_ABOUT, Handler<&CDravontileApp::ShowAboutBox>),
 };
 const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries};
 
@@ -41,15 +41,6 @@ void CDravontileApp::RegisterResources() {
     AfxRegisterDialog(res::IDD_ABOUTBOX, &res::AboutDialog100());
 }
 
-QStringList CDravontileApp::Arguments() const {
-    if (m_argumentsSet)
-        return m_arguments;
-    QStringList arguments = QCoreApplication::arguments();
-    if (!arguments.isEmpty())
-        arguments.removeFirst();
-    return arguments;
-}
-
 BOOL CDravontileApp::InitInstance() {
     RegisterResources();
     if (qApp != nullptr)
@@ -58,12 +49,16 @@ BOOL CDravontileApp::InitInstance() {
     // 1. Whether the splash window may show ("Embedding" and "Automation" say no).
     {
         CCommandLineInfo cmdInfo;
-        ParseCommandLine(Arguments(), cmdInfo);
+        ParseCommandLine(cmdInfo);
         CSplashWindow::EnableSplash(cmdInfo.m_bShowSplash ? TRUE : FALSE);
     }
     // 2. AfxEnableControlContainer and 3. Enable3dControlsStatic have no
     // meaning here: no dialog hosts embedded controls, and Qt draws the
     // controls' edges itself.
+
+    // 4. and 5. Settings: the recent-file list and "PreviewPages".
+    SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
+    LoadStdProfileSettings(4);
 
     // 6. The document template.
     AddDocTemplate(new CMultiDocTemplate(IDR_DRAVONTYPE, QString::fromUtf8(kDocumentTypeString),
@@ -83,10 +78,12 @@ BOOL CDravontileApp::InitInstance() {
     m_pMainWnd = mainFrame;
 
     // 12. The command line: by default one new document.
-    if (CreateNewDocument() == nullptr)
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (!ProcessShellCommand(commandLine))
         return FALSE;
 
-    // 13.
+    // 13. Caption, menu and bars as they stand, then the window.
     mainFrame->OnIdleUpdateCmdUI();
     mainFrame->ShowWindow(m_nCmdShow);
     return TRUE;

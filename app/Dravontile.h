@@ -8,8 +8,6 @@
 
 #include "framework/WinApp.h"
 
-#include <QStringList>
-
 namespace dravontile {
 
 // The document-type string of template 129.
@@ -37,17 +35,9 @@ public:
     // The program's resources, made known to the framework (idempotent).
     static void RegisterResources();
 
-    // The command-line arguments after the program's name; taken from the
-    // QApplication when not set.
-    QStringList m_arguments;
-    bool m_argumentsSet = false;
-
 protected:
     // Command 57664: the About box, modal.
     void ShowAboutBox();
-
-private:
-    QStringList Arguments() const;
 };
 
 } // namespace dravontile

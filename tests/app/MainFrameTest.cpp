@@ -85,9 +85,8 @@ TEST_F(MainFrameTest, MenuItemsTextsAndSeparatorsOfTheDocumentMenu) {
 
 TEST_F(MainFrameTest, RecentFilesReplaceThePlaceholderInBothFileMenus) {
     ASSERT_TRUE(Start());
-    m_app.m_pRecentFileList = std::make_unique<CRecentFileList>();
     for (const char* path : {"/tmp/a.dvn", "/tmp/b.dvn", "/tmp/c.dvn"})
-        m_app.m_pRecentFileList->Add(QString::fromLatin1(path));
+        m_app.AddToRecentFileList(QString::fromLatin1(path));
     for (int round = 0; round < 2; ++round) {
         if (round == 1)
             CloseAllDocumentWindows();
@@ -114,8 +113,7 @@ TEST_F(MainFrameTest, CommandsNobodyAnswersAreGreyedOnMenusAndToolbar) {
     emit edit->aboutToShow();
     for (UINT command : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         EXPECT_FALSE(Item(edit, command)->isEnabled()) << command;
-    // (Open, Save and Print join these once their handlers exist.)
-    for (UINT command : {ID_FILE_NEW, ID_APP_ABOUT})
+    for (UINT command : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_APP_ABOUT})
         EXPECT_TRUE(Button(command)->isEnabled()) << command;
     for (UINT command : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         EXPECT_FALSE(Button(command)->isEnabled()) << command;
@@ -124,14 +122,14 @@ TEST_F(MainFrameTest, CommandsNobodyAnswersAreGreyedOnMenusAndToolbar) {
     for (UINT command : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
         EXPECT_TRUE(Item(window, command)->isEnabled()) << command;
 
-    // Without one: only New, Open and About of the toolbar remain (Open is
-    // left out here until its handler exists).
+    // Without one: only New, Open and About of the toolbar remain.
     CloseAllDocumentWindows();
     const struct {
         UINT command;
         bool enabled;
-    } buttons[] = {{ID_FILE_NEW, true},   {ID_FILE_SAVE, false},  {ID_EDIT_CUT, false}, {ID_EDIT_COPY, false},
-                   {ID_EDIT_PASTE, false}, {ID_FILE_PRINT, false}, {ID_APP_ABOUT, true}};
+    } buttons[] = {{ID_FILE_NEW, true},    {ID_FILE_OPEN, true},   {ID_FILE_SAVE, false},
+                   {ID_EDIT_CUT, false},   {ID_EDIT_COPY, false},  {ID_EDIT_PASTE, false},
+                   {ID_FILE_PRINT, false}, {ID_APP_ABOUT, true}};
     for (const auto& button : buttons)
         EXPECT_EQ(Button(button.command)->isEnabled(), button.enabled) << button.command;
     QMenu* file = Popup("&File");

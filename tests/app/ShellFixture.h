@@ -39,8 +39,7 @@ protected:
     // "-Embedding", which keeps the splash window away.
     bool Start(const QStringList& arguments = {QStringLiteral("-Embedding")}) {
         CInputMessageFilter::Install();
-        m_app.m_arguments = arguments;
-        m_app.m_argumentsSet = true;
+        m_app.SetCommandLine(arguments);
         if (!m_app.InitInstance())
             return false;
         Idle();
