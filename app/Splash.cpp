@@ -20,12 +20,8 @@ public:
         setAccessibleName(QStringLiteral("Dravontile"));
         setCursor(Qt::ArrowCursor);
     }
-    void Detach() { m_splash = nullptr; }
-
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (m_splash == nullptr)
-            return;
         QPainter painter(this);
         if (painter.isActive())
             m_splash->OnPaint(painter);
