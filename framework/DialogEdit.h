@@ -1,0 +1,27 @@
+#pragma once
+// The widget for a multi-line EDIT control.
+//
+// Lines break only where the text holds CR LF; a lone CR or LF does not
+// break a line. A line longer than the box scrolls sideways, never wraps.
+// Tabs are shown as tabs, with tab stops every 32 horizontal dialog units.
+// Text() returns exactly the text last set while the user has not changed
+// it, and otherwise the shown lines joined by CR LF.
+
+#include <QPlainTextEdit>
+
+namespace dravontile {
+
+class DialogEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    DialogEdit(bool readOnly, int tabStopPixels, QWidget* parent);
+
+    void SetText(const QString& text);
+    QString Text() const;
+
+private:
+    QString m_text;
+    bool m_textCurrent = true;
+};
+
+} // namespace dravontile

@@ -1,0 +1,115 @@
+#include "framework/FrameWnd.h"
+
+#include "framework/CreateContext.h"
+#include "framework/Document.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+
+#include <QMainWindow>
+
+namespace dravontile {
+
+const CRuntimeClass CFrameWnd::runtimeClass{"CFrameWnd", &CWnd::runtimeClass, nullptr};
+const MessageMap CFrameWnd::messageMap{&CWnd::messageMap, {}};
+
+CFrameWnd::~CFrameWnd() {
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
+    m_nIDHelp = resourceId;
+    m_style = style;
+    CREATESTRUCT cs;
+    cs.style = style;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    QWidget* widget = CreateFrameWidget(parent);
+    if (widget == nullptr)
+        return FALSE;
+    Attach(widget, true);
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+        return FALSE;
+    return OnCreateClient(&cs, context);
+}
+
+QWidget* CFrameWnd::CreateFrameWidget(CWnd*) { return new QMainWindow; }
+
+void CFrameWnd::SetViewWidget(QWidget* viewWidget) {
+    if (auto* window = qobject_cast<QMainWindow*>(GetSafeWidget()))
+        window->setCentralWidget(viewWidget);
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
+    if (context == nullptr || context->m_pNewViewClass == nullptr)
+        return TRUE;
+    return CreateView(context) != nullptr ? TRUE : FALSE;
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* context) {
+    CObject* object = context->m_pNewViewClass->CreateObject();
+    if (object == nullptr || !object->IsKindOf(&CView::runtimeClass)) {
+        delete object;
+        return nullptr;
+    }
+    auto* view = static_cast<CView*>(object);
+    if (!view->Create(GetSafeWidget(), context)) {
+        if (view->GetSafeWidget() != nullptr)
+            view->DestroyWindow(); // deletes the view
+        else
+            delete view;
+        return nullptr;
+    }
+    SetViewWidget(view->GetSafeWidget());
+    if (m_pViewActive == nullptr)
+        m_pViewActive = view;
+    return view;
+}
+
+void CFrameWnd::SetActiveView(CView* view) { m_pViewActive = view; }
+
+CDocument* CFrameWnd::GetActiveDocument() const {
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible) {
+    if (doc != nullptr) {
+        const std::vector<CView*> views = doc->GetViews();
+        for (CView* view : views)
+            if (view->GetParentFrame() == this)
+                view->OnInitialUpdate();
+    }
+    OnUpdateFrameTitle(TRUE);
+    if (makeVisible)
+        ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame(int showCommand) {
+    QWidget* widget = GetSafeWidget();
+    if (widget == nullptr)
+        return;
+    ShowWindow(showCommand == -1 ? SW_SHOW : showCommand);
+    widget->activateWindow();
+    widget->raise();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    if ((m_style & FWS_ADDTOTITLE) == 0 || !addToTitle)
+        return;
+    if (CDocument* doc = GetActiveDocument())
+        SetWindowText(doc->GetTitle());
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
+    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, ui, mode))
+        return TRUE;
+    if (CWnd::OnCmdMsg(id, code, ui, mode))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return GetParentFrame() == nullptr && app != nullptr && app->OnCmdMsg(id, code, ui, mode);
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }
+
+} // namespace dravontile

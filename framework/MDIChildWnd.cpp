@@ -1,0 +1,56 @@
+#include "framework/MDIChildWnd.h"
+
+#include "framework/MDIFrameWnd.h"
+#include "framework/View.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace dravontile {
+
+const CRuntimeClass CMDIChildWnd::runtimeClass{"CMDIChildWnd", &CFrameWnd::runtimeClass, nullptr};
+const MessageMap CMDIChildWnd::messageMap{&CFrameWnd::messageMap, {}};
+
+QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
+    if (parent == nullptr || !parent->IsKindOf(&CMDIFrameWnd::runtimeClass))
+        return nullptr;
+    m_pMDIFrame = static_cast<CMDIFrameWnd*>(parent);
+    QMdiArea* area = m_pMDIFrame->GetMdiArea();
+    if (area == nullptr)
+        return nullptr;
+    auto* sub = new QMdiSubWindow;
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area->addSubWindow(sub);
+    sub->resize(area->viewport()->size());
+    return sub;
+}
+
+void CMDIChildWnd::SetViewWidget(QWidget* viewWidget) {
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->setWidget(viewWidget);
+}
+
+QMdiSubWindow* CMDIChildWnd::SubWindow() const { return qobject_cast<QMdiSubWindow*>(GetSafeWidget()); }
+
+void CMDIChildWnd::MDIActivate() {
+    QMdiSubWindow* sub = SubWindow();
+    if (sub != nullptr && sub->mdiArea() != nullptr)
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void CMDIChildWnd::ActivateFrame(int showCommand) {
+    QMdiSubWindow* sub = SubWindow();
+    if (sub == nullptr)
+        return;
+    ShowWindow(showCommand == -1 ? SW_SHOW : showCommand);
+    sub->raise();
+    MDIActivate();
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
+    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, ui, mode))
+        return TRUE;
+    return CWnd::OnCmdMsg(id, code, ui, mode);
+}
+
+} // namespace dravontile
