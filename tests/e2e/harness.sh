@@ -150,10 +150,15 @@ e2e_start_program() {
 # e2e_wait_window TITLE [SECONDS]: prints the id of the first visible window
 # whose whole title is TITLE (a literal text), waiting for it to appear.
 e2e_wait_window() {
-  local title=$1 limit=${2:-$E2E_TIMEOUT} pattern ids
-  pattern="^$(_e2e_regex_quote "$title")\$"
+  e2e_wait_window_matching "^$(_e2e_regex_quote "$1")\$" "${2:-$E2E_TIMEOUT}"
+}
+
+# e2e_wait_window_matching REGEX [SECONDS]: as e2e_wait_window, for a title
+# that matches the extended regular expression REGEX.
+e2e_wait_window_matching() {
+  local pattern=$1 limit=${2:-$E2E_TIMEOUT} ids
   ids=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null) ||
-    e2e_fail "no window titled \"$title\" within ${limit}s"
+    e2e_fail "no window with a title matching /$pattern/ within ${limit}s"
   printf '%s\n' "${ids%%$'\n'*}"
 }
 
@@ -245,4 +250,61 @@ e2e_wait_for() {
 
 _e2e_regex_quote() {
   printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'
+}
+
+# e2e_desktop_exec ENTRY GROUP FILE: runs, through e2e_start, the Exec command
+# of group GROUP ("Desktop Entry", or "Desktop Action print") of the desktop
+# entry file ENTRY with FILE for %f, unquoted and unescaped as the desktop
+# entry rules say (no shell involved).
+e2e_desktop_exec() {
+  local entry=$1 group=$2 file=$3 argv=()
+  [ -f "$entry" ] || e2e_fail "no desktop entry $entry"
+  mapfile -d '' argv < <(python3 - "$entry" "$group" "$file" <<'PY'
+import sys
+entry, group, file = sys.argv[1:]
+section, command = None, None
+for line in open(entry, encoding="utf-8"):
+    line = line.rstrip("\n")
+    if line.startswith("["):
+        section = line[1:-1]
+    elif section == group and line.startswith("Exec="):
+        command = line[len("Exec="):]
+        break
+if command is None:
+    sys.exit(1)
+# String-level escapes first, then the Exec quoting: inside double quotes a
+# backslash escapes ", `, $ and \; outside, arguments split at blanks.
+value = command.replace("\\\\", "\\")
+args, current, quoted, started, i = [], "", False, False, 0
+while i < len(value):
+    c = value[i]
+    if quoted:
+        if c == "\\" and i + 1 < len(value) and value[i + 1] in '"`$\\':
+            current += value[i + 1]; i += 1
+        elif c == '"':
+            quoted = False
+        else:
+            current += c
+    elif c == '"':
+        quoted, started = True, True
+    elif c == " ":
+        if started or current:
+            args.append(current)
+        current, started = "", False
+    else:
+        current += c
+    i += 1
+if started or current:
+    args.append(current)
+out = []
+for arg in args:
+    if arg == "%f":
+        out.append(file)
+    else:
+        out.append(arg.replace("%%", "%"))
+sys.stdout.write("\0".join(out) + "\0")
+PY
+) || true
+  [ ${#argv[@]} -gt 0 ] || e2e_fail "no Exec in [$group] of $entry"
+  e2e_start "${argv[@]}"
 }
