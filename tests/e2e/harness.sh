@@ -16,6 +16,7 @@
 #   DRAVONTILE_LAUNCHER  the desktop's launcher (dravontile-open)
 #   E2E_ARTIFACTS        folder for screenshots and program logs; each test
 #                        writes into a subfolder named after its script
+#   DRAVONTILE_PICTURES  the pictures drawn at build time (icons as PNG)
 #   E2E_TIMEOUT          default bound in seconds of every wait (10)
 #
 # Every wait is bounded: a step that does not happen in time fails the test

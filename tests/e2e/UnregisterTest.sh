@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The unregister switches: "/unregister" (any case) removes the desktop
+# registration and the settings file, shows its message, ends, and writes no
+# settings at exit; with "-Embedding" as well it shows no message.
+source "$(dirname "$0")/harness.sh"
+e2e_begin "$0"
+e2e_require DRAVONTILE_PROGRAM
+E2E_TIMEOUT=20
+
+entry="$XDG_DATA_HOME/applications/dravontile.desktop"
+package="$XDG_DATA_HOME/mime/packages/dravontile.xml"
+settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Dravontile.conf"
+
+# A start leaves a registration; a settings file as an earlier run wrote it.
+register_and_remember() {
+  e2e_start_program
+  local pid=$E2E_LAST_PID
+  e2e_wait_window "Dravontile - Dravon1" >/dev/null
+  kill -TERM "$pid"
+  e2e_wait_exit "$pid" >/dev/null
+  [ -f "$entry" ] && [ -f "$package" ] || e2e_fail "the start left no registration"
+  mkdir -p "$(dirname "$settings")"
+  printf '[Recent File List]\nFile1=%s\n[Settings]\nPreviewPages=2\n' "$HOME/a.dvn" >"$settings"
+}
+
+expect_removed() {
+  [ ! -e "$entry" ] || e2e_fail "$1: desktop entry still there"
+  [ ! -e "$package" ] || e2e_fail "$1: MIME package still there"
+  [ ! -e "$settings" ] || e2e_fail "$1: settings file still there (or written again at exit)"
+}
+
+register_and_remember
+e2e_start_program /unregister
+pid=$E2E_LAST_PID
+# The message box has the program's title as its caption; Return confirms
+# it. (A splash window that takes the first key press is passed over by
+# pressing again.)
+for attempt in 1 2 3 4 5; do
+  e2e_running "$pid" || break
+  box=$(e2e_wait_window "Dravontile")
+  [ "$attempt" = 1 ] && e2e_screenshot unregister-message
+  e2e_key "$box" Return 2>/dev/null || true
+  sleep 0.5
+done
+status=$(e2e_wait_exit "$pid")
+e2e_log "/unregister ended with status $status"
+expect_removed "/unregister"
+
+register_and_remember
+e2e_start_program -UNREGSERVER -Embedding
+status=$(e2e_wait_exit "$E2E_LAST_PID")
+expect_removed "-UNREGSERVER -Embedding"
+e2e_pass
