@@ -10,8 +10,9 @@
 // vertical base unit: x, cx -> MulDiv(x, baseX, 4); y, cy -> MulDiv(y, baseY, 8).
 //
 // "MS Sans Serif" is used where installed. Otherwise "Liberation Sans" (from
-// fonts-liberation) stands in: at 8 point on a 96 dpi screen (11 pixels) it
-// has the base units of MS Sans Serif 8 point, 6 x 13 pixels. Point sizes
+// fonts-liberation) stands in, at 8 point on a 96 dpi screen (11 pixels)
+// with its letter advance scaled to 88 %: its base units are then those of
+// MS Sans Serif 8 point, 6 x 13 pixels, and its labels as wide. Point sizes
 // are converted at 96 dpi, the resolution the forms are laid out for.
 
 #include "framework/WinTypes.h"

@@ -2,6 +2,7 @@
 
 #include "framework/DialogEdit.h"
 #include "framework/DialogGroupBox.h"
+#include "framework/DialogStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,10 +34,16 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
         switch (item.style & BS_TYPEMASK) {
         case BS_GROUPBOX:
             return new DialogGroupBox(text, (item.style & BS_FLAT) != 0, (item.exStyle & WS_EX_CLIENTEDGE) != 0, page);
-        case BS_AUTOCHECKBOX:
-            return new QCheckBox(text, page);
-        case BS_AUTORADIOBUTTON:
-            return new QRadioButton(text, page);
+        case BS_AUTOCHECKBOX: {
+            auto* box = new QCheckBox(text, page);
+            box->setStyle(DialogStyle::Instance());
+            return box;
+        }
+        case BS_AUTORADIOBUTTON: {
+            auto* radio = new QRadioButton(text, page);
+            radio->setStyle(DialogStyle::Instance());
+            return radio;
+        }
         default: {
             auto* button = new QPushButton(text, page);
             button->setAutoDefault(false);
@@ -102,6 +109,8 @@ void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits
             if (item.controlClass == DialogControlClass::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
                 m_defaultButton = button;
         }
+        if (groupBox)
+            widget->lower(); // frames stay beneath the controls they hold
         m_controls.push_back({&item, widget});
     }
     // Controls with no caption of their own (edit boxes) are named after the

@@ -5,6 +5,7 @@
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
+#include <QLayout>
 #include <QMainWindow>
 
 namespace dravontile {
@@ -65,6 +66,19 @@ CView* CFrameWnd::CreateView(CCreateContext* context) {
     if (m_pViewActive == nullptr)
         m_pViewActive = view;
     return view;
+}
+
+QSize CFrameWnd::GetClientSize() const {
+    const QWidget* widget = GetSafeWidget();
+    if (widget == nullptr)
+        return {};
+    if (auto* window = qobject_cast<const QMainWindow*>(widget)) {
+        if (QLayout* layout = window->layout())
+            layout->activate();
+        if (const QWidget* central = window->centralWidget())
+            return central->size();
+    }
+    return widget->contentsRect().size();
 }
 
 void CFrameWnd::SetActiveView(CView* view) { m_pViewActive = view; }

@@ -14,6 +14,8 @@
 
 #include "framework/Wnd.h"
 
+#include <QSize>
+
 namespace dravontile {
 
 class CDocument;
@@ -49,6 +51,10 @@ public:
 
     BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
     void PostNcDestroy() override;
+
+    // The size in pixels of the area the frame gives its view, valid also
+    // while the frame is hidden and not yet laid out.
+    virtual QSize GetClientSize() const;
 
     UINT GetResourceId() const { return m_nIDHelp; }
     DWORD GetStyle() const { return m_style; }

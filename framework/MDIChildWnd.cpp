@@ -21,7 +21,8 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     auto* sub = new QMdiSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
     area->addSubWindow(sub);
-    sub->resize(area->viewport()->size());
+    // A new document window fills the document area; its view may shrink it.
+    sub->resize(m_pMDIFrame->GetClientSize());
     return sub;
 }
 
@@ -31,6 +32,11 @@ void CMDIChildWnd::SetViewWidget(QWidget* viewWidget) {
 }
 
 QMdiSubWindow* CMDIChildWnd::SubWindow() const { return qobject_cast<QMdiSubWindow*>(GetSafeWidget()); }
+
+QSize CMDIChildWnd::GetClientSize() const {
+    const QMdiSubWindow* sub = SubWindow();
+    return sub != nullptr ? sub->contentsRect().size() : QSize();
+}
 
 void CMDIChildWnd::MDIActivate() {
     QMdiSubWindow* sub = SubWindow();

@@ -28,6 +28,8 @@ public:
     void MDIActivate();
 
     void ActivateFrame(int showCommand = -1) override;
+    // The sub-window's inside, below its title bar.
+    QSize GetClientSize() const override;
     BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
 
 protected:

@@ -14,7 +14,7 @@ namespace dravontile {
 
 const CRuntimeClass CMDIFrameWnd::runtimeClass{"CMDIFrameWnd", &CFrameWnd::runtimeClass, nullptr};
 const MessageMapEntry CMDIFrameWnd::messageEntries[] = {
-    OnMessage(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
+    MessageEntry(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
 };
 const MessageMap CMDIFrameWnd::messageMap{&CFrameWnd::messageMap, messageEntries};
 

@@ -8,10 +8,10 @@
 //     const MessageMap* GetMessageMap() const override { return &messageMap; }
 // and defines them in its .cpp, naming its handlers through Handler<>:
 //     const MessageMapEntry CMyView::messageEntries[] = {
-//         OnCommandRange(BN_CLICKED, 1076, 1210, Handler<&CMyView::OnRubricClicked>),
-//         OnCommand(BN_CLICKED, 1000, Handler<&CMyView::OnAnalyze>),
-//         OnUpdateCommand(ID_FILE_PRINT, Handler<&CMyView::OnUpdatePrint>),
-//         OnMessage(WM_CREATE, Handler<&CMyFrame::OnCreate>),
+//         CommandRangeEntry(BN_CLICKED, 1076, 1210, Handler<&CMyView::OnRubricClicked>),
+//         CommandEntry(BN_CLICKED, 1000, Handler<&CMyView::OnAnalyze>),
+//         UpdateCommandEntry(ID_FILE_PRINT, Handler<&CMyView::OnUpdatePrint>),
+//         MessageEntry(WM_CREATE, Handler<&CMyFrame::OnCreate>),
 //     };
 //     const MessageMap CMyView::messageMap{&CFormView::messageMap, messageEntries};
 // A map is searched before its base map; the first matching entry wins.
@@ -92,16 +92,16 @@ LRESULT Thunk(CCmdTarget& target, const MessageCall& call) {
 template <auto Method>
 inline constexpr MessageHandler Handler = &detail::Thunk<Method>;
 
-constexpr MessageMapEntry OnCommand(UINT code, UINT id, MessageHandler handler) {
+constexpr MessageMapEntry CommandEntry(UINT code, UINT id, MessageHandler handler) {
     return {WM_COMMAND, code, id, id, handler};
 }
-constexpr MessageMapEntry OnCommandRange(UINT code, UINT firstId, UINT lastId, MessageHandler handler) {
+constexpr MessageMapEntry CommandRangeEntry(UINT code, UINT firstId, UINT lastId, MessageHandler handler) {
     return {WM_COMMAND, code, firstId, lastId, handler};
 }
-constexpr MessageMapEntry OnUpdateCommand(UINT id, MessageHandler handler) {
+constexpr MessageMapEntry UpdateCommandEntry(UINT id, MessageHandler handler) {
     return {WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, handler};
 }
-constexpr MessageMapEntry OnMessage(UINT message, MessageHandler handler) {
+constexpr MessageMapEntry MessageEntry(UINT message, MessageHandler handler) {
     return {message, 0, 0, 0, handler};
 }
 

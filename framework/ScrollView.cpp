@@ -2,7 +2,6 @@
 
 #include "framework/FrameWnd.h"
 
-#include <QLayout>
 #include <QScrollArea>
 
 namespace dravontile {
@@ -40,9 +39,7 @@ void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
     QWidget* frameWidget = frame != nullptr ? frame->GetSafeWidget() : nullptr;
     if (area == nullptr || frameWidget == nullptr)
         return;
-    if (QLayout* layout = frameWidget->layout())
-        layout->activate();
-    const QSize client = area->maximumViewportSize();
+    const QSize client = frame->GetClientSize();
     QSize frameSize = frameWidget->size();
     const int dw = client.width() - m_total.width();
     const int dh = client.height() - m_total.height();

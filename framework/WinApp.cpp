@@ -14,7 +14,7 @@ CWinApp* g_app = nullptr;
 
 const CRuntimeClass CWinApp::runtimeClass{"CWinApp", &CCmdTarget::runtimeClass, nullptr};
 const MessageMapEntry CWinApp::messageEntries[] = {
-    OnCommand(CN_COMMAND, ID_FILE_NEW, Handler<&CWinApp::OnFileNew>),
+    CommandEntry(CN_COMMAND, ID_FILE_NEW, Handler<&CWinApp::OnFileNew>),
 };
 const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
 

@@ -12,7 +12,7 @@ constexpr const char* kWndProperty = "dravontileCWnd";
 
 const CRuntimeClass CWnd::runtimeClass{"CWnd", &CCmdTarget::runtimeClass, nullptr};
 const MessageMapEntry CWnd::messageEntries[] = {
-    OnMessage(WM_CREATE, Handler<&CWnd::OnCreate>),
+    MessageEntry(WM_CREATE, Handler<&CWnd::OnCreate>),
 };
 const MessageMap CWnd::messageMap{&CCmdTarget::messageMap, messageEntries};
 
@@ -44,7 +44,7 @@ void CWnd::Attach(QWidget* widget, bool owning) {
 }
 
 QWidget* CWnd::Detach() {
-    QWidget* widget = m_widget.data();
+    QWidget* widget = m_widget;
     QObject::disconnect(m_destroyedConnection);
     if (widget != nullptr)
         widget->setProperty(kWndProperty, QVariant());
@@ -61,7 +61,7 @@ void CWnd::OnWidgetDestroyed() {
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
 BOOL CWnd::DestroyWindow() {
-    QWidget* widget = m_widget.data();
+    QWidget* widget = m_widget;
     if (widget == nullptr)
         return FALSE;
     delete widget; // PostNcDestroy runs from the destroyed signal
@@ -90,17 +90,17 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
 int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
 
 void CWnd::SetWindowText(const CString& text) {
-    if (QWidget* widget = m_widget.data())
+    if (QWidget* widget = m_widget)
         widget->setWindowTitle(text);
 }
 
 CString CWnd::GetWindowText() const {
-    const QWidget* widget = m_widget.data();
+    const QWidget* widget = m_widget;
     return widget != nullptr ? widget->windowTitle() : CString();
 }
 
 BOOL CWnd::ShowWindow(int showCommand) {
-    QWidget* widget = m_widget.data();
+    QWidget* widget = m_widget;
     if (widget == nullptr)
         return FALSE;
     const BOOL wasVisible = widget->isVisible();
@@ -119,12 +119,12 @@ BOOL CWnd::ShowWindow(int showCommand) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    const QWidget* widget = m_widget.data();
+    const QWidget* widget = m_widget;
     return widget != nullptr && widget->isVisible();
 }
 
 CFrameWnd* CWnd::GetParentFrame() const {
-    const QWidget* widget = m_widget.data();
+    const QWidget* widget = m_widget;
     if (widget == nullptr)
         return nullptr;
     for (QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {

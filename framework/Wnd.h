@@ -32,7 +32,7 @@ public:
     const MessageMap* GetMessageMap() const override { return &messageMap; }
 
     // The widget, or nullptr before creation and after destruction.
-    QWidget* GetSafeWidget() const { return m_widget.data(); }
+    QWidget* GetSafeWidget() const { return m_widget; }
     // The CWnd that wraps `widget`, or nullptr.
     static CWnd* FromWidget(const QWidget* widget);
     // The nearest CWnd wrapping `widget` or one of its ancestors.
@@ -67,7 +67,7 @@ public:
 private:
     void OnWidgetDestroyed();
 
-    QPointer<QWidget> m_widget;
+    QWidget* m_widget = nullptr; // cleared when the widget is destroyed
     bool m_owning = false;
     QMetaObject::Connection m_destroyedConnection;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program and runs it; arguments are passed to the program.
+# Builds the window program and runs it; arguments are passed to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j"$(nproc)" --target dravontile-cli
-exec build/release/cli/dravontile-cli run 1078 analyze "$@"
+cmake --build build/release -j"$(nproc)" --target dravontile
+exec build/release/app/dravontile "$@"

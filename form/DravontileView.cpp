@@ -1,0 +1,87 @@
+#include "form/DravontileView.h"
+
+#include "engine/Analysis.h"
+#include "engine/RubricToggling.h"
+#include "form/SymptomFormTemplate.h"
+#include "framework/DataExchange.h"
+#include "framework/MessageBox.h"
+#include "knowledge/ScoreBoard.h"
+
+#include <QAbstractButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace dravontile {
+
+namespace {
+
+// Every live form view, so that a click in one form can bring the ticks of
+// all of them in line with the ScoreBoard.
+std::vector<CDravontileView*>& OpenForms() {
+    static std::vector<CDravontileView*> forms;
+    return forms;
+}
+
+} // namespace
+
+const CRuntimeClass CDravontileView::runtimeClass{"CDravontileView", &CFormView::runtimeClass,
+                                                  &CreateObjectOf<CDravontileView>};
+
+const MessageMapEntry CDravontileView::messageEntries[] = {
+    CommandEntry(BN_CLICKED, IDC_ANALYZE, Handler<&CDravontileView::OnAnalyze>),
+    CommandRangeEntry(BN_CLICKED, kFirstRubricId, kLastRubricId, Handler<&CDravontileView::OnRubricClicked>),
+};
+const MessageMap CDravontileView::messageMap{&CFormView::messageMap, messageEntries};
+
+CDravontileView::CDravontileView() : CFormView(GetSymptomFormTemplate()), m_analysisText() {
+    OpenForms().push_back(this);
+}
+
+CDravontileView::~CDravontileView() {
+    auto& forms = OpenForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+void CDravontileView::AssertValid() const { CFormView::AssertValid(); }
+
+void CDravontileView::Dump(std::ostream& out) const { CFormView::Dump(out); }
+
+BOOL CDravontileView::PreCreateWindow(CREATESTRUCT& cs) { return CFormView::PreCreateWindow(cs); }
+
+void CDravontileView::DoDataExchange(CDataExchange* dx) {
+    CFormView::DoDataExchange(dx);
+    DDX_Text(dx, IDC_ANALYSIS_BOX, m_analysisText);
+}
+
+void CDravontileView::OnInitialUpdate() {
+    CFormView::OnInitialUpdate();
+    ShowSelection();
+    ResizeParentToFit(TRUE);
+}
+
+void CDravontileView::ShowSelection() {
+    const ScoreBoard& board = GetScoreBoard();
+    for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id)
+        if (auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(static_cast<int>(id))))
+            box->setChecked(board.IsRubricSelected(id));
+}
+
+void CDravontileView::OnRubricClicked(UINT id) {
+    UpdateData(TRUE);
+    ToggleRubric(GetScoreBoard(), static_cast<RubricId>(id));
+    UpdateData(FALSE);
+    for (CDravontileView* form : OpenForms())
+        form->ShowSelection();
+}
+
+void CDravontileView::OnAnalyze() {
+    UpdateData(TRUE);
+    const AnalysisResult result = RunAnalysis(GetScoreBoard());
+    m_analysisText = QString::fromStdString(result.BoxText);
+    if (result.SelectionMissing)
+        AfxMessageBox(QStringLiteral("Please select at least one symptom"), MB_OK);
+    UpdateData(FALSE);
+}
+
+} // namespace dravontile

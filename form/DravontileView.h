@@ -1,0 +1,48 @@
+#pragma once
+// CDravontileView: the form view of every document window. It shows form
+// template 101 and connects it to the repertorisation engine: a click on a
+// rubric check box toggles that rubric on the process-wide ScoreBoard, a
+// click on ANALYZE ranks the scores and shows the report in the analysis box.
+//
+// The view owns only the text of its analysis box (m_analysisText). The
+// ticks of every open form show the ScoreBoard's RubricSelected flags: a new
+// form starts with its boxes as the flags stand, and after a click in any
+// form every open form's boxes are set to the flags again. The engine never
+// reads a check box.
+
+#include "framework/FormView.h"
+#include "knowledge/RubricCatalogue.h"
+
+namespace dravontile {
+
+class CDravontileView : public CFormView {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+    static const MessageMapEntry messageEntries[];
+
+    CDravontileView();
+    ~CDravontileView() override;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    void AssertValid() const override;
+    void Dump(std::ostream& out) const override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnInitialUpdate() override;
+
+    // Sets this form's rubric check boxes to the ScoreBoard's flags.
+    void ShowSelection();
+
+    CString m_analysisText; // text of the analysis box, control 1001
+
+protected:
+    // BN_CLICKED of a rubric check box; `id` is the rubric's RubricId.
+    void OnRubricClicked(UINT id);
+    // BN_CLICKED of ANALYZE, control 1000.
+    void OnAnalyze();
+};
+
+} // namespace dravontile

@@ -1,0 +1,81 @@
+// Start-up of the window program: one document window "Dravon1" with the
+// form; File New numbering; the document's empty serialisation.
+
+#include "app/ChildFrm.h"
+#include "app/Dravontile.h"
+#include "app/DravontileDoc.h"
+#include "form/DravontileView.h"
+#include "framework/Archive.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/StandardCommands.h"
+
+#include <QBuffer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace dravontile {
+namespace {
+
+class DravontileAppTest : public testing::Test {
+protected:
+    void TearDown() override {
+        m_app.CloseAllDocuments();
+        if (CWnd* main = m_app.m_pMainWnd)
+            main->DestroyWindow();
+    }
+    CMDIFrameWnd* Main() const { return static_cast<CMDIFrameWnd*>(m_app.m_pMainWnd); }
+
+    CDravontileApp m_app;
+};
+
+TEST_F(DravontileAppTest, StartsWithOneDocumentWindowDravon1HoldingTheForm) {
+    ASSERT_TRUE(m_app.InitInstance());
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Main()->IsWindowVisible());
+    const QList<QMdiSubWindow*> windows = Main()->GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.front()->windowTitle(), QStringLiteral("Dravon1"));
+
+    CDocument* doc = Main()->GetActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsKindOf(&CDravontileDoc::runtimeClass));
+    CView* view = Main()->GetActiveFrame()->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(&CDravontileView::runtimeClass));
+    EXPECT_TRUE(view->GetParentFrame()->IsKindOf(&CChildFrame::runtimeClass));
+    // The whole form fits the screen's document area: the window is fitted to it.
+    auto* form = static_cast<CDravontileView*>(view);
+    EXPECT_NE(form->GetDlgItem(1000), nullptr);
+    EXPECT_LE(view->GetParentFrame()->GetClientSize().width(), form->GetTotalSize().width());
+}
+
+TEST_F(DravontileAppTest, FileNewThroughTheCommandRouteNumbersOnwards) {
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_TRUE(Main()->OnCmdMsg(ID_FILE_NEW, CN_COMMAND));
+    EXPECT_EQ(Main()->GetActiveDocument()->GetTitle(), QStringLiteral("Dravon2"));
+    Main()->GetActiveFrame()->DestroyWindow();
+    EXPECT_TRUE(Main()->OnCmdMsg(ID_FILE_NEW, CN_COMMAND));
+    EXPECT_EQ(Main()->GetActiveDocument()->GetTitle(), QStringLiteral("Dravon3"));
+}
+
+TEST(DravontileDocTest, SerializeWritesAndReadsNothing) {
+    CDravontileDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    CArchive store(&out, CArchive::store);
+    doc.Serialize(store);
+    EXPECT_TRUE(bytes.isEmpty());
+
+    QByteArray content("any content at all");
+    QBuffer in(&content);
+    in.open(QIODevice::ReadOnly);
+    CArchive load(&in, CArchive::load);
+    doc.Serialize(load);
+    EXPECT_EQ(in.pos(), 0);
+}
+
+} // namespace
+} // namespace dravontile

@@ -1,0 +1,210 @@
+// The form view in real windows, driven with real mouse and key events.
+
+#include "FormWindows.h"
+#include "form/SymptomFormTemplate.h"
+#include "engine/RubricToggling.h"
+#include "framework/DialogControls.h"
+#include "knowledge/ScoreBoard.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace dravontile {
+namespace {
+
+using test::Button;
+using test::Click;
+using test::FormWindows;
+
+constexpr int kBloody = 1076;    // "14. Bloody"
+constexpr int kOldCheese = 1077; // "53. Old cheese"
+constexpr int kBrown = 1078;     // "34. Brown"
+constexpr int kWeakness = 1210;  // "135. Weakness"
+
+QString BoxText(const CDravontileView* view) {
+    return DialogControls::ControlText(view->GetDlgItem(IDC_ANALYSIS_BOX));
+}
+
+// What a modal message box showed, and what the form's analysis box held
+// while it was open. The box is closed with a real Enter key press.
+struct MessageBoxSeen {
+    bool shown = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool ownedByMain = false;
+    QString analysisBoxWhileOpen;
+};
+
+void CloseNextMessageBox(MessageBoxSeen& seen, const std::function<QString()>& analysisBox, QWidget* main) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &seen, analysisBox, main] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        seen.shown = true;
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.ownedByMain = box->parentWidget() == main;
+        seen.analysisBoxWhileOpen = analysisBox();
+        QTest::keyClick(box, Qt::Key_Return);
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
+class DravontileViewTest : public testing::Test {
+protected:
+    void TearDown() override {
+        // Leave the process-wide selection empty for the next test; single
+        // rubrics ticked and unticked leave every score exactly 0.
+        ScoreBoard& board = GetScoreBoard();
+        for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id)
+            if (board.IsRubricSelected(id))
+                ToggleRubric(board, id);
+    }
+
+    FormWindows m_windows;
+};
+
+TEST_F(DravontileViewTest, BrownThenAnalyzeShowsTheFiveLabelsWithTheirTabs) {
+    CDravontileView* view = m_windows.NewForm();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(BoxText(view), QString());
+
+    Click(view, kBrown);
+    EXPECT_TRUE(Button(view, kBrown)->isChecked());
+    EXPECT_TRUE(GetScoreBoard().IsRubricSelected(kBrown));
+    Click(view, IDC_ANALYZE);
+
+    const QString expected = QStringLiteral("[Nitricum Acidum 12X, 12C, 30X, 30C]\t\r\n"
+                                            "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\r\n"
+                                            "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\r\n"
+                                            "[Silicea      12X, 12C, 30X, 30C, 200C]\r\n"
+                                            "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]");
+    EXPECT_EQ(BoxText(view), expected);
+    EXPECT_EQ(view->m_analysisText, expected);
+    // Shown as five lines, the tabs kept.
+    auto* edit = qobject_cast<QPlainTextEdit*>(view->GetDlgItem(IDC_ANALYSIS_BOX));
+    EXPECT_EQ(edit->document()->blockCount(), 5);
+    EXPECT_EQ(edit->document()->firstBlock().text(), QStringLiteral("[Nitricum Acidum 12X, 12C, 30X, 30C]\t"));
+}
+
+TEST_F(DravontileViewTest, AnalyzeWithNothingTickedShowsTheMessageBoxBeforeTheBoxText) {
+    CDravontileView* view = m_windows.NewForm();
+    MessageBoxSeen seen;
+    CloseNextMessageBox(seen, [view] { return BoxText(view); }, m_windows.Main()->GetSafeWidget());
+
+    Click(view, IDC_ANALYZE);
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.caption, QStringLiteral("Dravontile"));
+    EXPECT_EQ(seen.text, QStringLiteral("Please select at least one symptom"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_TRUE(seen.ownedByMain);
+    EXPECT_EQ(seen.analysisBoxWhileOpen, QString());
+    EXPECT_EQ(BoxText(view), QStringLiteral("You must select at least one symptom"));
+}
+
+TEST_F(DravontileViewTest, RubricClicksKeepTheBoxText) {
+    CDravontileView* view = m_windows.NewForm();
+    Click(view, kBloody);
+    Click(view, IDC_ANALYZE);
+    const QString report = BoxText(view);
+    ASSERT_FALSE(report.isEmpty());
+
+    Click(view, kOldCheese);
+    EXPECT_EQ(BoxText(view), report);
+    Click(view, kOldCheese);
+    Click(view, kBloody);
+    EXPECT_EQ(BoxText(view), report);
+    EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 0.0);
+}
+
+TEST_F(DravontileViewTest, TabOrderRunsByRubricIdAndWraps) {
+    CDravontileView* view = m_windows.NewForm();
+    QWidget* analyze = view->GetDlgItem(IDC_ANALYZE);
+    analyze->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(analyze->hasFocus());
+
+    const int forward[] = {IDC_ANALYSIS_BOX, kBloody, kOldCheese, kBrown};
+    for (int id : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), view->GetDlgItem(id)) << "expected control " << id;
+    }
+    view->GetDlgItem(kWeakness)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), analyze);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view->GetDlgItem(kWeakness));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), view->GetDlgItem(kWeakness - 1));
+}
+
+TEST_F(DravontileViewTest, SpaceTogglesTheFocusedRubricOnce) {
+    CDravontileView* view = m_windows.NewForm();
+    QWidget* box = view->GetDlgItem(kBrown);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(Button(view, kBrown)->isChecked());
+    EXPECT_TRUE(GetScoreBoard().IsRubricSelected(kBrown));
+    EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 1.0);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(Button(view, kBrown)->isChecked());
+    EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 0.0);
+}
+
+TEST_F(DravontileViewTest, EnterRunsAnalyzeFromAnyControl) {
+    CDravontileView* view = m_windows.NewForm();
+    Click(view, kBrown);
+    for (int id : {IDC_ANALYSIS_BOX, kBrown, kWeakness}) {
+        view->m_analysisText.clear();
+        view->UpdateData(FALSE);
+        QWidget* focus = view->GetDlgItem(id);
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_TRUE(BoxText(view).startsWith(QStringLiteral("[Nitricum Acidum"))) << "from control " << id;
+    }
+    // Enter in the read-only box neither edits it nor toggles a rubric.
+    EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 1.0);
+}
+
+TEST_F(DravontileViewTest, OpenFormsShowTheOneSelection) {
+    CDravontileView* first = m_windows.NewForm();
+    Click(first, kBrown);
+    CDravontileView* second = m_windows.NewForm();
+    // A new form starts as the selection stands.
+    EXPECT_TRUE(Button(second, kBrown)->isChecked());
+    EXPECT_FALSE(Button(second, kBloody)->isChecked());
+
+    // A click in the second form withdraws the rubric and both forms show it.
+    Click(second, kBrown);
+    EXPECT_FALSE(GetScoreBoard().IsRubricSelected(kBrown));
+    EXPECT_FALSE(Button(second, kBrown)->isChecked());
+    EXPECT_FALSE(Button(first, kBrown)->isChecked());
+    Click(first, kBloody);
+    EXPECT_TRUE(Button(second, kBloody)->isChecked());
+
+    // Each form keeps its own analysis text.
+    Click(first, IDC_ANALYZE);
+    EXPECT_FALSE(BoxText(first).isEmpty());
+    EXPECT_EQ(BoxText(second), QString());
+
+    // Closing a form changes no selection; a later form still shows it.
+    first->GetParentFrame()->DestroyWindow();
+    EXPECT_TRUE(GetScoreBoard().IsRubricSelected(kBloody));
+    CDravontileView* third = m_windows.NewForm();
+    EXPECT_TRUE(Button(third, kBloody)->isChecked());
+    EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 1.0);
+}
+
+} // namespace
+} // namespace dravontile
