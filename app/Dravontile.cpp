@@ -5,6 +5,9 @@
 #include "app/MainFrm.h"
 #include "form/DravontileView.h"
 #include "framework/MultiDocTemplate.h"
+#include "res/Resources.h"
+
+#include <QFile>
 
 namespace dravontile {
 
@@ -29,11 +32,30 @@ BOOL CDravontileApp::InitInstance() {
     m_pMainWnd = mainFrame;
     mainFrame->SetWindowText(m_pszAppName);
 
+    // 9. Files dropped on the main frame open as documents.
+    mainFrame->DragAcceptFiles(TRUE);
+    // 10. The desktop's open, print and print-to requests reach this program.
+    EnableShellOpen();
+    // 11. The program and its document type, registered with the desktop.
+    RegisterShellFileTypes(TRUE);
+
     if (CreateNewDocument() == nullptr)
         return FALSE;
 
     mainFrame->ShowWindow(m_nCmdShow);
     return TRUE;
+}
+
+QByteArray CDravontileApp::GetShellIconPng(UINT resourceId, int size) const {
+    const char* path = nullptr;
+    if (resourceId == IDR_MAINFRAME)
+        path = size == 16 ? res::Icon128Png16Path : size == 32 ? res::Icon128Png32Path : nullptr;
+    else if (resourceId == IDR_DRAVONTYPE)
+        path = size == 16 ? res::Icon129Png16Path : size == 32 ? res::Icon129Png32Path : nullptr;
+    if (path == nullptr)
+        return {};
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace dravontile

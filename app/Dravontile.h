@@ -21,6 +21,11 @@ public:
 
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     BOOL InitInstance() override;
+
+protected:
+    // Icons 128 and 129 at 16 and 32 pixels, for the desktop's menus and
+    // file managers.
+    QByteArray GetShellIconPng(UINT resourceId, int size) const override;
 };
 
 } // namespace dravontile

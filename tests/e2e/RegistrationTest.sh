@@ -8,6 +8,8 @@
 #      program starts all the same.
 source "$(dirname "$0")/harness.sh"
 e2e_begin "$0"
+# The main window, with or without the new document in its caption.
+MAIN_WINDOW='^Dravontile( - Dravon1)?$'
 e2e_require DRAVONTILE_PROGRAM DRAVONTILE_LAUNCHER DRAVONTILE_PICTURES
 E2E_TIMEOUT=20
 
@@ -23,7 +25,7 @@ mkdir -p "$XDG_DATA_DIRS"
 run_once() {
   e2e_start_program
   local pid=$E2E_LAST_PID
-  e2e_wait_window "Dravontile - Dravon1" >/dev/null
+  e2e_wait_window_matching "$MAIN_WINDOW" >/dev/null
   e2e_screenshot "$1"
   kill -TERM "$pid"
   e2e_wait_exit "$pid" >/dev/null

@@ -4,6 +4,8 @@
 # settings at exit; with "-Embedding" as well it shows no message.
 source "$(dirname "$0")/harness.sh"
 e2e_begin "$0"
+# The main window, with or without the new document in its caption.
+MAIN_WINDOW='^Dravontile( - Dravon1)?$'
 e2e_require DRAVONTILE_PROGRAM
 E2E_TIMEOUT=20
 
@@ -15,7 +17,7 @@ settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Dravontile.con
 register_and_remember() {
   e2e_start_program
   local pid=$E2E_LAST_PID
-  e2e_wait_window "Dravontile - Dravon1" >/dev/null
+  e2e_wait_window_matching "$MAIN_WINDOW" >/dev/null
   kill -TERM "$pid"
   e2e_wait_exit "$pid" >/dev/null
   [ -f "$entry" ] && [ -f "$package" ] || e2e_fail "the start left no registration"
