@@ -56,7 +56,8 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 fi
 if command -v update-mime-database >/dev/null; then
-  timeout 60 update-mime-database "$prefix/share/mime" || fail "update-mime-database rejects the package"
+  timeout 60 update-mime-database "$prefix/share/mime" >"$scratch/mime.log" 2>&1 ||
+    { cat "$scratch/mime.log" >&2; fail "update-mime-database rejects the package"; }
   grep -q ':application/x-dravontile-document:\*\.dvn' "$prefix/share/mime/globs2" ||
     fail "compiled MIME database lacks *.dvn"
 fi
