@@ -44,12 +44,12 @@ for attempt in 1 2 3 4 5; do
   e2e_key "$box" Return 2>/dev/null || true
   sleep 0.5
 done
-status=$(e2e_wait_exit "$pid")
+e2e_wait_exit "$pid" >/dev/null; status=$E2E_STATUS
 e2e_log "/unregister ended with status $status"
 expect_removed "/unregister"
 
 register_and_remember
 e2e_start_program -UNREGSERVER -Embedding
-status=$(e2e_wait_exit "$E2E_LAST_PID")
+e2e_wait_exit "$E2E_LAST_PID" >/dev/null; status=$E2E_STATUS
 expect_removed "-UNREGSERVER -Embedding"
 e2e_pass

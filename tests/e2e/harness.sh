@@ -208,7 +208,11 @@ e2e_screenshot() {
   e2e_log "screenshot: $E2E_ART/$1.png"
 }
 
-# e2e_wait_exit PID [SECONDS]: waits for PID to end; prints its exit status.
+# e2e_wait_exit PID [SECONDS]: waits for PID (started by e2e_start) to end
+# and sets E2E_STATUS to its exit status (also printed). Call it directly,
+# not inside $(...): a subshell cannot collect the status of this shell's
+# children.
+E2E_STATUS=""
 e2e_wait_exit() {
   local pid=$1 limit=${2:-$E2E_TIMEOUT} deadline
   deadline=$((SECONDS + limit))
@@ -216,9 +220,9 @@ e2e_wait_exit() {
     [ $SECONDS -ge $deadline ] && e2e_fail "process $pid still running after ${limit}s"
     sleep 0.1
   done
-  local status=0
-  wait "$pid" 2>/dev/null || status=$?
-  printf '%s\n' "$status"
+  E2E_STATUS=0
+  wait "$pid" 2>/dev/null || E2E_STATUS=$?
+  printf '%s\n' "$E2E_STATUS"
 }
 
 # e2e_running PID: true while PID runs.
