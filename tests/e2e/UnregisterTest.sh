@@ -35,14 +35,15 @@ register_and_remember
 e2e_start_program /unregister
 pid=$E2E_LAST_PID
 # The message box has the program's title as its caption; Return confirms
-# it. (A splash window that takes the first key press is passed over by
-# pressing again.)
+# it. (Should a splash window take the first key press, the box is still
+# there and gets another.)
+box=$(e2e_wait_window "Dravontile")
+e2e_screenshot unregister-message
 for attempt in 1 2 3 4 5; do
-  e2e_running "$pid" || break
-  box=$(e2e_wait_window "Dravontile")
-  [ "$attempt" = 1 ] && e2e_screenshot unregister-message
-  e2e_key "$box" Return 2>/dev/null || true
-  sleep 0.5
+  e2e_running "$pid" && e2e_window_shown "Dravontile" || break
+  # The box may close between the look and the key: no failure then.
+  timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || break
+  sleep 1
 done
 e2e_wait_exit "$pid" >/dev/null; status=$E2E_STATUS
 e2e_log "/unregister ended with status $status"
