@@ -4,7 +4,9 @@
 #include "app/DravontileDoc.h"
 #include "app/MainFrm.h"
 #include "form/DravontileView.h"
+#include "framework/CCommandLineInfo.h"
 #include "framework/MultiDocTemplate.h"
+#include "framework/ResourceLookup.h"
 #include "res/Resources.h"
 
 #include <QFile>
@@ -17,6 +19,10 @@ const CRuntimeClass CDravontileApp::runtimeClass{"CDravontileApp", &CWinApp::run
 CDravontileApp::CDravontileApp() : CWinApp("Dravontile") {}
 
 BOOL CDravontileApp::InitInstance() {
+    AfxSetStringTable(res::StringTable());
+    SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
+    LoadStdProfileSettings(4);
+
     AddDocTemplate(new CMultiDocTemplate(IDR_DRAVONTYPE, QString::fromUtf8(kDocumentTypeString),
                                          &CDravontileDoc::runtimeClass, &CChildFrame::runtimeClass,
                                          &CDravontileView::runtimeClass));
@@ -39,7 +45,9 @@ BOOL CDravontileApp::InitInstance() {
     // 11. The program and its document type, registered with the desktop.
     RegisterShellFileTypes(TRUE);
 
-    if (CreateNewDocument() == nullptr)
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (!ProcessShellCommand(commandLine))
         return FALSE;
 
     mainFrame->ShowWindow(m_nCmdShow);

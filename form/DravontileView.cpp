@@ -5,6 +5,7 @@
 #include "form/SymptomFormTemplate.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageBox.h"
+#include "framework/StandardCommands.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,9 @@ const CRuntimeClass CDravontileView::runtimeClass{"CDravontileView", &CFormView:
 const MessageMapEntry CDravontileView::messageEntries[] = {
     CommandEntry(BN_CLICKED, IDC_ANALYZE, Handler<&CDravontileView::OnAnalyze>),
     CommandRangeEntry(BN_CLICKED, kFirstRubricId, kLastRubricId, Handler<&CDravontileView::OnRubricClicked>),
+    CommandEntry(CN_COMMAND, ID_FILE_PRINT, Handler<&CView::OnFilePrint>),
+    CommandEntry(CN_COMMAND, ID_FILE_PRINT_DIRECT, Handler<&CView::OnFilePrint>),
+    CommandEntry(CN_COMMAND, ID_FILE_PRINT_PREVIEW, Handler<&CView::OnFilePrintPreview>),
 };
 const MessageMap CDravontileView::messageMap{&CFormView::messageMap, messageEntries};
 
@@ -74,6 +78,14 @@ void CDravontileView::OnRubricClicked(UINT id) {
     for (CDravontileView* form : OpenForms())
         form->ShowSelection();
 }
+
+BOOL CDravontileView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+void CDravontileView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CDravontileView::OnPrint(CDC*, CPrintInfo*) {}
+
+void CDravontileView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CDravontileView::OnAnalyze() {
     UpdateData(TRUE);

@@ -33,6 +33,14 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     void OnInitialUpdate() override;
 
+    // Printing: the job takes its printer from DoPreparePrinting; the form
+    // draws nothing, so a printed or previewed page stays empty, and with no
+    // page count set the job has exactly one page.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+
     // Sets this form's rubric check boxes to the ScoreBoard's flags.
     void ShowSelection();
 

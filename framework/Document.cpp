@@ -1,9 +1,18 @@
 #include "framework/Document.h"
 
+#include "framework/Archive.h"
+#include "framework/CDocManager.h"
+#include "framework/CDocumentFile.h"
 #include "framework/DocTemplate.h"
 #include "framework/FrameWnd.h"
+#include "framework/MessageBox.h"
+#include "framework/StandardCommands.h"
 #include "framework/View.h"
+#include "framework/WinApp.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -11,7 +20,12 @@
 namespace dravontile {
 
 const CRuntimeClass CDocument::runtimeClass{"CDocument", &CCmdTarget::runtimeClass, nullptr};
-const MessageMap CDocument::messageMap{&CCmdTarget::messageMap, {}};
+const MessageMapEntry CDocument::messageEntries[] = {
+    CommandEntry(CN_COMMAND, ID_FILE_CLOSE, Handler<&CDocument::OnFileClose>),
+    CommandEntry(CN_COMMAND, ID_FILE_SAVE, Handler<&CDocument::OnFileSave>),
+    CommandEntry(CN_COMMAND, ID_FILE_SAVE_AS, Handler<&CDocument::OnFileSaveAs>),
+};
+const MessageMap CDocument::messageMap{&CCmdTarget::messageMap, messageEntries};
 
 CDocument::~CDocument() {
     for (CView* view : m_views)
@@ -25,7 +39,14 @@ void CDocument::SetTitle(const CString& title) {
     UpdateFrameTitles();
 }
 
-void CDocument::SetPathName(const CString& path) { m_strPathName = path; }
+void CDocument::SetPathName(const CString& path, BOOL addToRecent) {
+    const QFileInfo info(path);
+    m_strPathName = info.absoluteFilePath();
+    SetTitle(info.fileName());
+    if (addToRecent)
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(m_strPathName);
+}
 
 void CDocument::AddView(CView* view) {
     if (view->m_pDocument == this)
@@ -80,6 +101,89 @@ void CDocument::OnCloseDocument() {
 }
 
 void CDocument::Serialize(CArchive&) {}
+
+BOOL CDocument::OnOpenDocument(const CString& path) {
+    QFile file;
+    CFileException error;
+    if (!CDocumentFile::OpenForReading(path, file, &error)) {
+        AfxMessageBox(error.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag(TRUE); // while loading
+    if (file.size() != 0) {
+        CArchive archive(&file, CArchive::load);
+        Serialize(archive);
+    }
+    file.close();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const CString& path) {
+    QByteArray contents;
+    {
+        QBuffer buffer(&contents);
+        buffer.open(QIODevice::WriteOnly);
+        CArchive archive(&buffer, CArchive::store);
+        Serialize(archive);
+    }
+    CFileException error;
+    if (!CDocumentFile::WriteWhole(path, contents, &error)) {
+        CString message = error.GetErrorMessage();
+        if (message.isEmpty())
+            message = QStringLiteral("Invalid filename.");
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::DoSave(const CString* path, BOOL replace) {
+    CString newName = path != nullptr ? *path : CString();
+    if (newName.isEmpty()) {
+        newName = m_strPathName;
+        if (newName.isEmpty()) {
+            CString extension;
+            if (m_pDocTemplate != nullptr)
+                m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
+            newName = CDocumentFile::ProposedFileName(m_strTitle, extension);
+        }
+        if (!CDocManager::DoPromptFileName(newName, QStringLiteral("Save As"), CDocManager::PromptSaveAs,
+                                           m_pDocTemplate))
+            return FALSE;
+    }
+    if (!OnSaveDocument(newName))
+        return FALSE;
+    if (replace)
+        SetPathName(newName);
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+    const QFileInfo info(m_strPathName);
+    // A file without any write permission counts as read-only also for a
+    // user whom permissions do not bind (the superuser).
+    const bool readOnly =
+        !info.isWritable() ||
+        (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) == 0;
+    if (m_strPathName.isEmpty() || !info.exists() || readOnly)
+        return DoSave(nullptr);
+    return DoSave(&m_strPathName);
+}
+
+BOOL CDocument::SaveModified() { return TRUE; }
+
+void CDocument::OnFileClose() {
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(nullptr); }
 
 BOOL CDocument::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     if (CCmdTarget::OnCmdMsg(id, code, ui, mode))

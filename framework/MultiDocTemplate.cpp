@@ -35,10 +35,14 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const CString* pathName, BOOL mak
             return nullptr;
         }
     } else {
-        // Opening files comes with the file commands; a named file is not
-        // read here, so the request fails and nothing is left behind.
-        frame->DestroyWindow();
-        return nullptr;
+        // The new window stays hidden until the file is open; a file that
+        // cannot be opened takes the window and the document with it. The
+        // counter of new-document titles is not touched.
+        if (!doc->OnOpenDocument(*pathName)) {
+            frame->DestroyWindow();
+            return nullptr;
+        }
+        doc->SetPathName(*pathName);
     }
     InitialUpdateFrame(frame, doc, makeVisible);
     return doc;

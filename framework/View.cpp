@@ -1,8 +1,23 @@
 #include "framework/View.h"
 
+#include "framework/CCommandLineInfo.h"
+#include "framework/CDC.h"
+#include "framework/CPreviewView.h"
+#include "framework/CPrintInfo.h"
+#include "framework/CPrinterDefaults.h"
 #include "framework/CreateContext.h"
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
+#include "framework/MessageBox.h"
+#include "framework/StandardCommands.h"
+#include "framework/WinApp.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
 
 namespace dravontile {
 
@@ -43,5 +58,101 @@ BOOL CView::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
 }
 
 void CView::PostNcDestroy() { delete this; }
+
+BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
+    if (info != nullptr && info->GetMaxPage() == CPrintInfo::kUnknownPage)
+        info->m_bContinuePrinting = info->m_nCurPage == 1 ? TRUE : FALSE;
+}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+
+void CView::OnDraw(CDC*) {}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || info == nullptr)
+        return FALSE;
+    QPrinter* printer = app->GetPrinter();
+    info->m_pPrinter = printer;
+
+    const CCommandLineInfo* command = app->m_pCmdInfo;
+    if (command != nullptr && command->m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        return CPrinterDefaults::FindPrinter(*printer, command->m_strPrinterName) ? TRUE : FALSE;
+    if ((info->m_bDirect || info->m_bPreview) && app->GetPrinterDeviceDefaults())
+        return TRUE;
+
+    CWnd* main = AfxGetMainWnd();
+    QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (info->GetMaxPage() != CPrintInfo::kUnknownPage) {
+        dialog.setMinMax(static_cast<int>(info->GetMinPage()), static_cast<int>(info->GetMaxPage()));
+    } else {
+        // Without a page count there is no range to choose.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return FALSE;
+    app->SetPrinterChosen();
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        info->m_nFromPage = static_cast<UINT>(printer->fromPage());
+        info->m_nToPage = static_cast<UINT>(printer->toPage());
+    }
+    return TRUE;
+}
+
+void CView::OnFilePrint(UINT commandId) {
+    CPrintInfo info;
+    info.m_bDirect = commandId == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
+    if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr)
+        return;
+    QPrinter* printer = info.m_pPrinter;
+    if (m_pDocument != nullptr)
+        printer->setDocName(m_pDocument->GetTitle());
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        AfxMessageBox(QStringLiteral("Failed to start the print job."), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDC dc(&painter, true);
+    RunPrintLoop(dc, info);
+    painter.end();
+}
+
+void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {
+    QPrinter* printer = info.m_pPrinter;
+    OnBeginPrinting(&dc, &info);
+    const UINT first = info.GetFromPage();
+    const UINT last = info.GetToPage();
+    for (UINT page = first; page <= last; ++page) {
+        info.m_nCurPage = page;
+        info.m_bContinuePrinting = TRUE;
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        if (page != first && printer != nullptr)
+            printer->newPage();
+        if (printer != nullptr)
+            info.m_rectDraw = printer->pageLayout().paintRectPixels(printer->resolution());
+        OnPrint(&dc, &info);
+    }
+    OnEndPrinting(&dc, &info);
+}
+
+void CView::OnFilePrintPreview() {
+    auto info = std::make_unique<CPrintInfo>();
+    info->m_bPreview = TRUE;
+    if (!OnPreparePrinting(info.get()) || info->m_pPrinter == nullptr)
+        return; // cancelled: the preview closes again at once
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr || !main->IsKindOf(&CFrameWnd::runtimeClass))
+        return;
+    CPreviewView::Start(static_cast<CFrameWnd*>(main), this, std::move(info));
+}
 
 } // namespace dravontile

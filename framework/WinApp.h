@@ -20,10 +20,14 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCommandLineInfo;
+class CRecentFileList;
+class CSettingsStore;
 class CShellRequestServer;
+class QPrinter;
 
 namespace dravontile {
 
@@ -62,12 +66,65 @@ public:
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
 
-    // Opens `path` as a document; nullptr when it cannot be opened. (The
-    // documents-on-disk code gives this its full behaviour.)
-    virtual CDocument* OpenDocumentFile(const CString& path);
-    // The record being carried out while a print command runs; printing
-    // reads the printer names of "print to" from it. nullptr otherwise.
+    // ---- Documents on disk, recent files, settings, command line, printer ----
+    //
+    // Settings: SetRegistryKey(company) chooses the per-user store
+    // <company>/<m_pszAppName> (see CSettingsStore); LoadStdProfileSettings
+    // reads the recent-file list and "PreviewPages" from it; ExitInstance
+    // writes both back (SaveStdProfileSettings), except after an unregister
+    // run. Without SetRegistryKey nothing is read or written.
+    void SetRegistryKey(const CString& company);
+    void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    void SaveStdProfileSettings();
+    // The store, or nullptr before SetRegistryKey.
+    CSettingsStore* GetSettingsStore() const { return m_pSettings.get(); }
+    // The recent-file list behind commands 57616 and on (ID_FILE_MRU_FILE1);
+    // nullptr before LoadStdProfileSettings. Owned by the application.
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    // Puts `path` at the top of the recent-file list (if there is one).
+    virtual void AddToRecentFileList(const CString& path);
+
+    // The command line ParseCommandLine reads: by default the process's
+    // arguments after the program name; SetCommandLine replaces them (start-up
+    // run in-process with a given argument list).
+    void SetCommandLine(const QStringList& arguments) { m_commandLine = arguments; }
+    QStringList GetCommandLine() const;
+    void ParseCommandLine(CCommandLineInfo& info) const;
+    // Carries out the record: a new document, opening a file, printing a file
+    // (then FALSE, so that the program ends), waiting hidden for the desktop,
+    // or removing the settings. FALSE ends the program.
+    virtual BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // The record being carried out while ProcessShellCommand prints; nullptr
+    // otherwise. Printing reads the printer names of "print to" from it.
     const CCommandLineInfo* m_pCmdInfo = nullptr;
+
+    // Opens `path` as a document. A file that is already open is not opened
+    // twice: its document's window comes to the front and that document is
+    // returned. nullptr (after the file-error message) when it cannot be
+    // opened.
+    virtual CDocument* OpenDocumentFile(const CString& path);
+    // File Open: the "Open" dialog, then OpenDocumentFile.
+    void OnFileOpen();
+    // Print Setup: the printer set-up dialog for the application's printer.
+    void OnFilePrintSetup();
+    // ID_FILE_MRU_FILE1 + n: opens entry n of the recent-file list; an entry
+    // that cannot be opened leaves the list.
+    void OnOpenRecentFile(UINT id);
+    void OnUpdateRecentFile(CCmdUI* ui);
+
+    // The printer that Print, Print Setup and Print Preview share: the
+    // choices made in one dialog stay for the next. Made on first use.
+    QPrinter* GetPrinter();
+    // Points the application's printer at the printer to use without asking:
+    // the one chosen earlier in a dialog, else the system's default printer
+    // (CPrinterDefaults). FALSE when there is none.
+    BOOL GetPrinterDeviceDefaults();
+    // Called once a print or set-up dialog was accepted for GetPrinter().
+    void SetPrinterChosen() { m_bPrinterChosen = true; }
+    // Pages shown at once by print preview (1 or 2); 0 when never chosen.
+    int m_nNumPreviewPages = 0;
+    // Set by an unregister run: no settings are written at exit.
+    bool m_bSkipSaveSettings = false;
 
     // ---- Desktop integration ----
     //
@@ -103,6 +160,11 @@ protected:
 
 private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CSettingsStore> m_pSettings;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    bool m_bPrinterChosen = false;
+    std::optional<QStringList> m_commandLine;
     std::unique_ptr<CShellRequestServer> m_pShellServer;
 };
 

@@ -1,0 +1,139 @@
+#pragma once
+// Helpers for the in-process tests of the whole program: start-up with a
+// given command line, exit with settings written, commands sent through the
+// main frame, and modal dialogs answered with real key events.
+
+#include "app/Dravontile.h"
+#include "framework/CRecentFileList.h"
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/View.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace apptest {
+
+using namespace dravontile;
+
+// One run of the program: InitInstance with `arguments`, then, from Exit()
+// or the destructor, what the end of the message loop does: ExitInstance
+// (documents closed, settings written) and the main frame destroyed.
+class AppRun {
+public:
+    explicit AppRun(const QStringList& arguments) : m_app(std::make_unique<CDravontileApp>()) {
+        m_app->SetCommandLine(arguments);
+        m_started = m_app->InitInstance() != FALSE;
+        if (!m_started) {
+            DestroyMainFrame();
+            m_app->ExitInstance();
+            m_exited = true;
+        }
+    }
+    ~AppRun() { Exit(); }
+
+    void Exit() {
+        if (m_exited)
+            return;
+        m_exited = true;
+        m_app->ExitInstance();
+        DestroyMainFrame();
+    }
+
+    bool Started() const { return m_started; }
+    CDravontileApp& App() { return *m_app; }
+    CMDIFrameWnd* MainFrame() const {
+        CWnd* main = m_app->m_pMainWnd;
+        return main != nullptr && main->IsKindOf(&CMDIFrameWnd::runtimeClass) ? static_cast<CMDIFrameWnd*>(main)
+                                                                              : nullptr;
+    }
+    // Sends command `id` to the main frame, as a menu item or key would.
+    void Command(UINT id) {
+        ASSERT_NE(MainFrame(), nullptr);
+        MainFrame()->SendMessage(WM_COMMAND, MakeCommandWParam(id, CN_COMMAND));
+    }
+    std::vector<CDocument*> Documents() const {
+        if (m_app->GetDocTemplates().empty())
+            return {};
+        return m_app->GetDocTemplates().front()->GetDocuments();
+    }
+    CDocument* ActiveDocument() const {
+        CMDIFrameWnd* frame = MainFrame();
+        return frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    }
+    QStringList RecentFiles() const {
+        return m_app->GetRecentFileList() != nullptr ? m_app->GetRecentFileList()->GetPaths() : QStringList();
+    }
+
+private:
+    void DestroyMainFrame() {
+        if (CWnd* main = m_app->m_pMainWnd)
+            main->DestroyWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<CDravontileApp> m_app;
+    bool m_started = false;
+    bool m_exited = false;
+};
+
+// A wait for the next modal dialog (see WhenModal).
+struct ModalWatch {
+    bool came = false; // a dialog came and was answered
+    QString text;      // the text of a message box that was answered
+    QPointer<QTimer> timer;
+    // Stops waiting (for a dialog that did not come).
+    void Stop() {
+        if (timer != nullptr)
+            timer->deleteLater();
+    }
+};
+
+// Runs `answer` on the next modal dialog other than `except` that opens
+// (within 10 s), from the dialog's own event loop.
+inline std::shared_ptr<ModalWatch> WhenModal(std::function<void(QWidget*)> answer, QWidget* except = nullptr) {
+    auto watch = std::make_shared<ModalWatch>();
+    auto* timer = new QTimer;
+    watch->timer = timer;
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, watch, deadline, except] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == except) {
+            if (deadline.hasExpired())
+                timer->deleteLater();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        watch->came = true;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            watch->text = box->text();
+        answer(modal);
+    });
+    timer->start(10);
+    return watch;
+}
+
+// Answers the next message box with Return; its text is in ->text.
+inline std::shared_ptr<ModalWatch> AcceptMessageBox() {
+    return WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace apptest

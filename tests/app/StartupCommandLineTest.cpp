@@ -1,0 +1,118 @@
+// Start-up with each form of the command line, run in-process: the
+// application's start-up is given the argument list instead of the
+// process's own.
+
+#include "AppRun.h"
+
+#include "framework/CPrinterDefaults.h"
+#include "framework/CSettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace apptest;
+
+// Records whether a main window was ever shown while it lives.
+class ShowWatch : public QObject {
+public:
+    ShowWatch() { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMainWindow*>(watched) != nullptr)
+            shown = true;
+        return false;
+    }
+};
+
+int PdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    int pages = 0;
+    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
+        if (at + 11 >= bytes.size() || bytes[at + 11] != 's')
+            ++pages;
+    return pages;
+}
+
+TEST(StartupCommandLineTest, EachFormOfTheCommandLine) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("case.dvn"));
+    WriteFile(file, QByteArray());
+    const QString missing = folder.filePath(QStringLiteral("missing.dvn"));
+    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+
+    // The default printer writes `pdf`; the printer name asked for is kept.
+    auto askedPrinter = std::make_shared<QString>();
+    CPrinterDefaults::SetProbe([pdf, askedPrinter](QPrinter& printer, const QString& name) {
+        *askedPrinter = name;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+
+    const struct Row {
+        const char* name;
+        QStringList arguments;
+        bool started;
+        bool shown;
+        QStringList titles; // of the open documents while running
+        int printedPages;   // -1: nothing printed
+        QString printer;    // name asked of the printer probe
+        QString message;    // of a message box shown during start-up
+    } rows[] = {
+        {"no arguments", {}, true, true, {"Dravon1"}, -1, {}, {}},
+        {"a file name", {file}, true, true, {"case.dvn"}, -1, {}, {}},
+        {"a file that cannot be opened", {missing}, false, false, {}, -1, {}, missing + " was not found."},
+        {"p and a file", {"/p", file}, false, false, {}, 1, {}, {}},
+        {"pt with printer, driver and port", {"-pt", file, "Office", "drv", "lpt"}, false, false, {}, 1, "Office", {}},
+        {"P in upper case is not p", {"/P", file}, true, true, {"case.dvn"}, -1, {}, {}},
+        {"an unknown switch", {"-colour"}, true, true, {"Dravon1"}, -1, {}, {}},
+        {"dde waits hidden", {"/dde"}, true, false, {}, -1, {}, {}},
+        {"embedding in lower case", {"/embedding"}, true, true, {"Dravon1"}, -1, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(pdf);
+        askedPrinter->clear();
+        auto message = AcceptMessageBox();
+        ShowWatch watch;
+        AppRun run(row.arguments);
+        EXPECT_EQ(run.Started(), row.started);
+        QStringList titles;
+        for (CDocument* doc : run.Documents())
+            titles << doc->GetTitle();
+        EXPECT_EQ(titles, row.titles);
+        EXPECT_EQ(watch.shown, row.shown);
+        EXPECT_EQ(PdfPageCount(pdf), row.printedPages);
+        EXPECT_EQ(*askedPrinter, row.printer);
+        EXPECT_EQ(message->text, row.message);
+        run.Exit();
+        message->Stop(); // a row without a message box must not take the next row's
+    }
+    CPrinterDefaults::SetProbe({});
+}
+
+TEST(StartupCommandLineTest, UnregisterRemovesTheSettingsAndWritesNoneAtExit) {
+    const QString settings = CSettingsStore::DefaultFilePath(
+        QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dravontile"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    WriteFile(settings, "[Settings]\nPreviewPages=2\n");
+    auto message = AcceptMessageBox();
+    AppRun run({"/UNREGISTER"});
+    EXPECT_FALSE(run.Started());
+    EXPECT_EQ(message->text, "System registry entries have been removed and the INI file (if any) was deleted.");
+    EXPECT_FALSE(QFile::exists(settings));
+}
+
+} // namespace
