@@ -230,13 +230,12 @@ QString FindShellLauncher() {
     return QStandardPaths::findExecutable(name);
 }
 
-// Ends the event loop once control is back in it.
-void QuitSoon() {
+} // namespace
+
+void CWinApp::PostQuit() {
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
-
-} // namespace
 
 void CWinApp::EnableShellOpen() {
     if (m_pShellServer != nullptr)
@@ -247,9 +246,9 @@ void CWinApp::EnableShellOpen() {
         // another one answers them, would wait for ever: the launcher that
         // started it hands its request to the other one, and this one ends.
         CCommandLineInfo info;
-        ::ParseCommandLine(QCoreApplication::arguments().mid(1), info);
+        ParseCommandLine(info);
         if (info.m_nShellCommand == CCommandLineInfo::FileDDE)
-            QuitSoon();
+            PostQuit();
         return;
     }
     QObject::connect(server.get(), &CShellRequestServer::commandReceived, server.get(),
@@ -325,7 +324,7 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
             doc->OnCloseDocument();
     }
     if (!userControl)
-        QuitSoon();
+        PostQuit();
     return doc != nullptr ? TRUE : FALSE;
 }
 

@@ -157,6 +157,10 @@ protected:
     // PNG data of icon `resourceId` (128 the program's, 129 the document
     // type's) at `size` x `size` pixels; empty leaves that icon out.
     virtual QByteArray GetShellIconPng(UINT resourceId, int size) const;
+    // Ends the program once control is back in the message loop (the loop
+    // returns, ExitInstance runs): after a request that the program was
+    // started for alone, and for a waiting program that nothing can reach.
+    virtual void PostQuit();
 
 private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
