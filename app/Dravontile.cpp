@@ -15,6 +15,7 @@
 #include "res/Resources.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace dravontile {
 
@@ -77,6 +78,13 @@ BOOL CDravontileApp::InitInstance() {
     // 8.
     m_pMainWnd = mainFrame;
 
+    // 9. Files dropped on the main frame open as documents.
+    mainFrame->DragAcceptFiles(TRUE);
+    // 10. The desktop's open, print and print-to requests reach this program.
+    EnableShellOpen();
+    // 11. The program and its document type, registered with the desktop.
+    RegisterShellFileTypes(TRUE);
+
     // 12. The command line: by default one new document.
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
@@ -98,6 +106,18 @@ BOOL CDravontileApp::PreTranslateMessage(MSG* msg) {
 void CDravontileApp::ShowAboutBox() {
     CAboutBox aboutBox;
     aboutBox.DoModal();
+}
+
+QByteArray CDravontileApp::GetShellIconPng(UINT resourceId, int size) const {
+    const char* path = nullptr;
+    if (resourceId == IDR_MAINFRAME)
+        path = size == 16 ? res::Icon128Png16Path : size == 32 ? res::Icon128Png32Path : nullptr;
+    else if (resourceId == IDR_DRAVONTYPE)
+        path = size == 16 ? res::Icon129Png16Path : size == 32 ? res::Icon129Png32Path : nullptr;
+    if (path == nullptr)
+        return {};
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace dravontile

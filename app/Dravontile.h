@@ -38,6 +38,10 @@ public:
 protected:
     // Command 57664: the About box, modal.
     void ShowAboutBox();
+
+    // Icons 128 and 129 at 16 and 32 pixels, for the desktop's menus and
+    // file managers.
+    QByteArray GetShellIconPng(UINT resourceId, int size) const override;
 };
 
 } // namespace dravontile

@@ -222,4 +222,24 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
     }
 }
 
+void CFrameWnd::OnDropFiles(const QStringList& paths) {
+    QWidget* widget = GetSafeWidget();
+    if (widget == nullptr)
+        return;
+    // Opening may ask questions in message boxes: not while the desktop's
+    // drag is still waiting for the drop to finish. The widget as context
+    // drops the call if the frame is gone by then.
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, paths] {
+            widget->raise();
+            widget->activateWindow();
+            if (CWinApp* app = AfxGetApp()) {
+                for (const QString& path : paths)
+                    app->OpenDocumentFile(path);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace dravontile

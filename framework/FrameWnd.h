@@ -80,6 +80,10 @@ public:
     // while the frame is hidden and not yet laid out.
     virtual QSize GetClientSize() const;
 
+    // Brings the frame to the front and opens each file as a document of its
+    // own (CWinApp::OpenDocumentFile), once the drop itself is over.
+    void OnDropFiles(const QStringList& paths) override;
+
     UINT GetResourceId() const { return m_nIDHelp; }
     DWORD GetStyle() const { return m_style; }
 

@@ -16,6 +16,7 @@
 
 #include "framework/CmdTarget.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <memory>
@@ -25,6 +26,7 @@
 class CCommandLineInfo;
 class CRecentFileList;
 class CSettingsStore;
+class CShellRequestServer;
 class QPrinter;
 
 namespace dravontile {
@@ -132,10 +134,41 @@ public:
     // Set by an unregister run: no settings are written at exit.
     bool m_bSkipSaveSettings = false;
 
+    // ---- Desktop integration ----
+    //
+    // EnableShellOpen: from now on this program answers the desktop's file
+    // requests (open, print, printto; see CShellRequestServer) under the
+    // service name of its executable's file name without extension, topic
+    // "system", and carries each out through OnDDECommand. When another
+    // instance already answers there, this one answers nothing.
+    void EnableShellOpen();
+    // Registers the program and its document type with the desktop for this
+    // user (CDesktopRegistration): the desktop entry's commands run the
+    // launcher "<executable>-open" found beside the executable, else on PATH;
+    // the icons are GetShellIconPng's. Runs at every start; a folder that
+    // cannot be written, or no launcher, skips the rest silently.
+    void RegisterShellFileTypes(BOOL compat = FALSE);
+    // Carries out one request of the desktop, `arguments` as the request
+    // carried them (absolute file path first):
+    //   "open"    shows the main window (restored if minimised), brings it to
+    //             the front and opens the file;
+    //   "print"   opens the file, prints it on the default printer (command
+    //             ID_FILE_PRINT_DIRECT) and closes it again unless it was
+    //             open before; a program started hidden only for this ends;
+    //   "printto" as "print", on the printer, driver and port named next.
+    // FALSE when the verb is unknown or the file could not be opened.
+    virtual BOOL OnDDECommand(const CString& verb, const QStringList& arguments);
+
 protected:
-    // Removes the program's registration with the desktop (unregister run);
-    // the base has none to remove.
-    virtual void UnregisterShellFileTypes() {}
+    // Removes what RegisterShellFileTypes wrote (the unregister switches).
+    virtual void UnregisterShellFileTypes();
+    // PNG data of icon `resourceId` (128 the program's, 129 the document
+    // type's) at `size` x `size` pixels; empty leaves that icon out.
+    virtual QByteArray GetShellIconPng(UINT resourceId, int size) const;
+    // Ends the program once control is back in the message loop (the loop
+    // returns, ExitInstance runs): after a request that the program was
+    // started for alone, and for a waiting program that nothing can reach.
+    virtual void PostQuit();
 
 private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
@@ -144,6 +177,7 @@ private:
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bPrinterChosen = false;
     std::optional<QStringList> m_commandLine;
+    std::unique_ptr<CShellRequestServer> m_pShellServer;
 };
 
 // The one application object, or nullptr when none exists.

@@ -1,5 +1,6 @@
 #include "framework/Wnd.h"
 
+#include "framework/CDropFilesFilter.h"
 #include "framework/FrameWnd.h"
 
 #include <QVariant>
@@ -134,5 +135,18 @@ CFrameWnd* CWnd::GetParentFrame() const {
     }
     return nullptr;
 }
+
+void CWnd::DragAcceptFiles(BOOL accept) {
+    QWidget* widget = GetSafeWidget();
+    if (widget == nullptr)
+        return;
+    delete widget->findChild<CDropFilesFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    // The filter is the widget's child, so it never calls this object after
+    // the widget (and with it this object) is gone.
+    if (accept)
+        new CDropFilesFilter(widget, [this](const QStringList& paths) { OnDropFiles(paths); });
+}
+
+void CWnd::OnDropFiles(const QStringList&) {}
 
 } // namespace dravontile

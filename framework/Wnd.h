@@ -13,6 +13,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 namespace dravontile {
@@ -63,6 +64,13 @@ public:
     BOOL ShowWindow(int showCommand);
     BOOL IsWindowVisible() const;
     CFrameWnd* GetParentFrame() const;
+
+    // With `accept`, files dropped on the window from the desktop go to
+    // OnDropFiles (see CDropFilesFilter); FALSE stops taking them.
+    void DragAcceptFiles(BOOL accept = TRUE);
+    // The local files of one drop, as absolute paths in the drag's order.
+    // The default does nothing.
+    virtual void OnDropFiles(const QStringList& paths);
 
 private:
     void OnWidgetDestroyed();

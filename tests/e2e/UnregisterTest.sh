@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The unregister switches: "/unregister" (any case) removes the desktop
+# registration and the settings file, shows its message, ends, and writes no
+# settings at exit; with "-Embedding" as well it shows no message.
+source "$(dirname "$0")/harness.sh"
+e2e_begin "$0"
+# The main window, with or without the new document in its caption.
+MAIN_WINDOW='^Dravontile( - Dravon1)?$'
+e2e_require DRAVONTILE_PROGRAM
+E2E_TIMEOUT=20
+
+entry="$XDG_DATA_HOME/applications/dravontile.desktop"
+package="$XDG_DATA_HOME/mime/packages/dravontile.xml"
+settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Dravontile.conf"
+
+# A start leaves a registration; a settings file as an earlier run wrote it.
+register_and_remember() {
+  e2e_start_program
+  local pid=$E2E_LAST_PID
+  e2e_wait_window_matching "$MAIN_WINDOW" >/dev/null
+  kill -TERM "$pid"
+  e2e_wait_exit "$pid" >/dev/null
+  [ -f "$entry" ] && [ -f "$package" ] || e2e_fail "the start left no registration"
+  mkdir -p "$(dirname "$settings")"
+  printf '[Recent File List]\nFile1=%s\n[Settings]\nPreviewPages=2\n' "$HOME/a.dvn" >"$settings"
+}
+
+expect_removed() {
+  [ ! -e "$entry" ] || e2e_fail "$1: desktop entry still there"
+  [ ! -e "$package" ] || e2e_fail "$1: MIME package still there"
+  [ ! -e "$settings" ] || e2e_fail "$1: settings file still there (or written again at exit)"
+}
+
+register_and_remember
+e2e_start_program /unregister
+pid=$E2E_LAST_PID
+# The message box has the program's title as its caption; Return confirms
+# it. (Should a splash window take the first key press, the box is still
+# there and gets another.)
+box=$(e2e_wait_window "Dravontile")
+e2e_screenshot unregister-message
+for attempt in 1 2 3 4 5; do
+  e2e_running "$pid" && e2e_window_shown "Dravontile" || break
+  # The box may close between the look and the key: no failure then.
+  timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || break
+  sleep 1
+done
+e2e_wait_exit "$pid" >/dev/null; status=$E2E_STATUS
+e2e_log "/unregister ended with status $status"
+expect_removed "/unregister"
+
+register_and_remember
+e2e_start_program -UNREGSERVER -Embedding
+e2e_wait_exit "$E2E_LAST_PID" >/dev/null; status=$E2E_STATUS
+expect_removed "-UNREGSERVER -Embedding"
+e2e_pass

@@ -1,0 +1,315 @@
+# End-to-end test harness: runs the real program on a private X server.
+#
+# Source this file from a test script (bash), then call e2e_begin:
+#
+#   source "$(dirname "$0")/harness.sh"
+#   e2e_begin "$0"                        # temp home, Xvfb, artifacts folder
+#   e2e_start_program                     # runs $DRAVONTILE_PROGRAM (args allowed)
+#   win=$(e2e_wait_window "Dravontile - Dravon1")   # set -e ends the test
+#                                                   # when the wait fails
+#   e2e_key "$win" Escape
+#   e2e_screenshot after-escape
+#   e2e_pass
+#
+# Environment (set by the ctest registration in CMakeLists.txt):
+#   DRAVONTILE_PROGRAM   the window program
+#   DRAVONTILE_LAUNCHER  the desktop's launcher (dravontile-open)
+#   E2E_ARTIFACTS        folder for screenshots and program logs; each test
+#                        writes into a subfolder named after its script
+#   DRAVONTILE_PICTURES  the pictures drawn at build time (icons as PNG)
+#   E2E_TIMEOUT          default bound in seconds of every wait (10)
+#
+# Every wait is bounded: a step that does not happen in time fails the test
+# with a message, a screenshot ("failure.png") and the program's log, and the
+# exit trap stops every process the test started (programs, Xvfb) and removes
+# the temporary folder. Nothing here touches the real home folder: HOME and
+# the XDG folders point into the temporary folder before anything starts.
+#
+# No window manager runs: windows are focused with xdotool windowfocus, and
+# keys go to the focused window.
+
+set -euo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+E2E_NAME=""
+E2E_ROOT=""
+E2E_ART=""
+E2E_XVFB_PID=""
+E2E_PIDS=()
+E2E_LAST_PID=""
+
+e2e_log() {
+  printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2
+}
+
+# e2e_fail MESSAGE: screenshot, program logs to stderr, exit 1.
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ]; then
+    timeout 10 import -window root "$E2E_ART/failure.png" 2>/dev/null &&
+      e2e_log "screenshot: $E2E_ART/failure.png"
+  fi
+  local log
+  for log in "$E2E_ART"/*.log; do
+    [ -s "$log" ] || continue
+    e2e_log "--- $log"
+    tail -n 40 "$log" >&2
+  done
+  exit 1
+}
+
+e2e_pass() {
+  e2e_log "PASS: $E2E_NAME"
+  exit 0
+}
+
+# e2e_require VAR...: fails unless each named variable is set and non-empty.
+e2e_require() {
+  local name
+  for name in "$@"; do
+    [ -n "${!name:-}" ] || e2e_fail "$name is not set"
+  done
+}
+
+_e2e_cleanup() {
+  set +e
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill -TERM "$pid" 2>/dev/null
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    _e2e_reap "$pid" 3 || { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  done
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill -TERM "$E2E_XVFB_PID" 2>/dev/null
+    _e2e_reap "$E2E_XVFB_PID" 3 || kill -KILL "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  [ -n "$E2E_ROOT" ] && rm -rf "$E2E_ROOT"
+}
+
+# _e2e_reap PID SECONDS: true once PID has ended (within SECONDS).
+_e2e_reap() {
+  local pid=$1 deadline=$((SECONDS + $2))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+# e2e_begin SCRIPT: names the test after SCRIPT, makes the temporary home and
+# the artifacts folder, starts Xvfb on a free display and exports DISPLAY.
+e2e_begin() {
+  E2E_NAME=$(basename "${1%.*}")
+  trap _e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/dravontile-e2e.XXXXXX") || e2e_fail "no temporary folder"
+  E2E_ART="${E2E_ARTIFACTS:-$E2E_ROOT/artifacts}/$E2E_NAME"
+  rm -rf "$E2E_ART"
+  mkdir -p "$E2E_ART" || e2e_fail "cannot make $E2E_ART"
+
+  export HOME="$E2E_ROOT/home" XDG_CONFIG_HOME="$E2E_ROOT/config" XDG_DATA_HOME="$E2E_ROOT/data" \
+         XDG_CACHE_HOME="$E2E_ROOT/cache" XDG_STATE_HOME="$E2E_ROOT/state" \
+         XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=xcb
+  unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+
+  # Xvfb picks a free display itself and writes its number once it accepts
+  # connections.
+  local fifo="$E2E_ROOT/displayfd"
+  mkfifo "$fifo" || e2e_fail "cannot make $fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" \
+       >"$E2E_ART/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local display=""
+  read -r -t "$E2E_TIMEOUT" display <"$fifo" || true
+  [ -n "$display" ] || e2e_fail "Xvfb did not start within ${E2E_TIMEOUT}s"
+  export DISPLAY=":$display"
+  e2e_log "test $E2E_NAME on DISPLAY=$DISPLAY, home $HOME, artifacts $E2E_ART"
+}
+
+# e2e_start PROGRAM ARGS...: runs PROGRAM in the background with its output in
+# <artifacts>/<program>-<n>.log; sets E2E_LAST_PID. The process is stopped
+# at the end of the test if still running.
+e2e_start() {
+  local log="$E2E_ART/$(basename "$1")-${#E2E_PIDS[@]}.log"
+  "$@" >"$log" 2>&1 &
+  E2E_LAST_PID=$!
+  E2E_PIDS+=("$E2E_LAST_PID")
+  e2e_log "started $* (pid $E2E_LAST_PID, log $log)"
+}
+
+# e2e_start_program ARGS...: the window program with ARGS.
+e2e_start_program() {
+  e2e_require DRAVONTILE_PROGRAM
+  e2e_start "$DRAVONTILE_PROGRAM" "$@"
+}
+
+# e2e_wait_window TITLE [SECONDS]: prints the id of the first visible window
+# whose whole title is TITLE (a literal text), waiting for it to appear.
+e2e_wait_window() {
+  e2e_wait_window_matching "^$(_e2e_regex_quote "$1")\$" "${2:-$E2E_TIMEOUT}"
+}
+
+# e2e_wait_window_matching REGEX [SECONDS]: as e2e_wait_window, for a title
+# that matches the extended regular expression REGEX.
+e2e_wait_window_matching() {
+  local pattern=$1 limit=${2:-$E2E_TIMEOUT} ids
+  ids=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null) ||
+    e2e_fail "no window with a title matching /$pattern/ within ${limit}s"
+  printf '%s\n' "${ids%%$'\n'*}"
+}
+
+# e2e_window_shown TITLE: true when a visible window has exactly TITLE now.
+e2e_window_shown() {
+  local pattern
+  pattern="^$(_e2e_regex_quote "$1")\$"
+  timeout 5 xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1
+}
+
+# e2e_wait_window_gone TITLE [SECONDS]: waits until no visible window has
+# exactly TITLE.
+e2e_wait_window_gone() {
+  local title=$1 deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  while e2e_window_shown "$title"; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "window \"$title\" still shown after ${2:-$E2E_TIMEOUT}s"
+    sleep 0.2
+  done
+}
+
+# e2e_window_title WINDOW: the title of a window id.
+e2e_window_title() {
+  timeout 5 xdotool getwindowname "$1" 2>/dev/null
+}
+
+# e2e_key WINDOW KEY...: focuses WINDOW, then types each KEY (xdotool key
+# names, e.g. Escape, ctrl+n, alt+f).
+e2e_key() {
+  local window=$1
+  shift
+  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null ||
+    e2e_fail "cannot focus window $window"
+  timeout 5 xdotool key --delay 50 "$@" || e2e_fail "cannot send keys $*"
+}
+
+# e2e_click WINDOW X Y: a left click at X,Y inside WINDOW (pixels).
+e2e_click() {
+  timeout 5 xdotool mousemove --window "$1" "$2" "$3" click 1 ||
+    e2e_fail "cannot click at $2,$3 in window $1"
+}
+
+# e2e_screenshot NAME: the whole screen into <artifacts>/NAME.png.
+e2e_screenshot() {
+  timeout 15 import -window root "$E2E_ART/$1.png" 2>>"$E2E_ART/import.log" ||
+    e2e_fail "screenshot $1 failed"
+  e2e_log "screenshot: $E2E_ART/$1.png"
+}
+
+# e2e_wait_exit PID [SECONDS]: waits for PID (started by e2e_start) to end
+# and sets E2E_STATUS to its exit status (also printed). Call it directly,
+# not inside $(...): a subshell cannot collect the status of this shell's
+# children.
+E2E_STATUS=""
+e2e_wait_exit() {
+  local pid=$1 limit=${2:-$E2E_TIMEOUT} deadline
+  deadline=$((SECONDS + limit))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "process $pid still running after ${limit}s"
+    sleep 0.1
+  done
+  E2E_STATUS=0
+  wait "$pid" 2>/dev/null || E2E_STATUS=$?
+  printf '%s\n' "$E2E_STATUS"
+}
+
+# e2e_running PID: true while PID runs.
+e2e_running() {
+  kill -0 "$1" 2>/dev/null
+}
+
+# e2e_count_programs: how many processes of $DRAVONTILE_PROGRAM run with this
+# test's home folder (so programs of other tests are not counted).
+e2e_count_programs() {
+  local count=0 pid exe
+  for pid in $(pgrep -x "$(basename "$DRAVONTILE_PROGRAM" | cut -c1-15)" 2>/dev/null); do
+    exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
+    [ "$exe" = "$(readlink -f "$DRAVONTILE_PROGRAM")" ] || continue
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$HOME" || continue
+    count=$((count + 1))
+  done
+  printf '%s\n' "$count"
+}
+
+# e2e_wait_for COMMAND... : runs COMMAND every 0.2 s until it succeeds, at
+# most E2E_TIMEOUT seconds; fails the test then.
+e2e_wait_for() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "condition not met within ${E2E_TIMEOUT}s: $*"
+    sleep 0.2
+  done
+}
+
+_e2e_regex_quote() {
+  printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'
+}
+
+# e2e_desktop_exec ENTRY GROUP FILE: runs, through e2e_start, the Exec command
+# of group GROUP ("Desktop Entry", or "Desktop Action print") of the desktop
+# entry file ENTRY with FILE for %f, unquoted and unescaped as the desktop
+# entry rules say (no shell involved).
+e2e_desktop_exec() {
+  local entry=$1 group=$2 file=$3 argv=()
+  [ -f "$entry" ] || e2e_fail "no desktop entry $entry"
+  mapfile -d '' argv < <(python3 - "$entry" "$group" "$file" <<'PY'
+import sys
+entry, group, file = sys.argv[1:]
+section, command = None, None
+for line in open(entry, encoding="utf-8"):
+    line = line.rstrip("\n")
+    if line.startswith("["):
+        section = line[1:-1]
+    elif section == group and line.startswith("Exec="):
+        command = line[len("Exec="):]
+        break
+if command is None:
+    sys.exit(1)
+# String-level escapes first, then the Exec quoting: inside double quotes a
+# backslash escapes ", `, $ and \; outside, arguments split at blanks.
+value = command.replace("\\\\", "\\")
+args, current, quoted, started, i = [], "", False, False, 0
+while i < len(value):
+    c = value[i]
+    if quoted:
+        if c == "\\" and i + 1 < len(value) and value[i + 1] in '"`$\\':
+            current += value[i + 1]; i += 1
+        elif c == '"':
+            quoted = False
+        else:
+            current += c
+    elif c == '"':
+        quoted, started = True, True
+    elif c == " ":
+        if started or current:
+            args.append(current)
+        current, started = "", False
+    else:
+        current += c
+    i += 1
+if started or current:
+    args.append(current)
+out = []
+for arg in args:
+    if arg == "%f":
+        out.append(file)
+    else:
+        out.append(arg.replace("%%", "%"))
+sys.stdout.write("\0".join(out) + "\0")
+PY
+) || true
+  [ ${#argv[@]} -gt 0 ] || e2e_fail "no Exec in [$group] of $entry"
+  e2e_start "${argv[@]}"
+}
