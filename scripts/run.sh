@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j"$(nproc)" --target dravontile
-exec build/release/app/dravontile "$@"
+cmake --build build/release -j"$(nproc)" --target dravontile dravontile-open
+exec build/release/bin/dravontile "$@"
