@@ -6,6 +6,7 @@
 // The bar's widget belongs to the frame's QMainWindow; the bar object is a
 // member of its frame and is destroyed with it.
 
+#include "framework/StandardCommands.h"
 #include "framework/Wnd.h"
 
 #include <QList>
@@ -30,8 +31,6 @@ inline constexpr DWORD CBRS_TOOLTIPS = 0x0010u;
 inline constexpr DWORD CBRS_FLYBY = 0x0020u;
 inline constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004u;
 inline constexpr DWORD CBRS_GRIPPER = 0x00400000u;
-inline constexpr UINT AFX_IDW_TOOLBAR = 59392;
-inline constexpr UINT AFX_IDW_STATUS_BAR = 59393;
 
 class CControlBar : public CWnd {
 public:

@@ -23,6 +23,7 @@
 // When the last popup closes, the status bar's message pane returns to the
 // idle message.
 
+#include "framework/StandardCommands.h"
 #include "framework/WinTypes.h"
 
 #include <QList>
@@ -39,8 +40,6 @@ namespace dravontile {
 
 class CFrameWnd;
 
-inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 65280;
-inline constexpr UINT AFX_IDS_MDICHILD = 61215;
 
 class CFrameMenu {
 public:

@@ -15,6 +15,7 @@
 // button, a separator or submenu title is highlighted) empties the pane
 // while a menu is open, and brings back the idle message otherwise.
 
+#include "framework/StandardCommands.h"
 #include "framework/ControlBar.h"
 
 #include <QObject>
@@ -27,11 +28,6 @@ class QStatusBar;
 
 namespace dravontile {
 
-inline constexpr UINT ID_SEPARATOR = 0;
-inline constexpr UINT ID_INDICATOR_CAPS = 59137;
-inline constexpr UINT ID_INDICATOR_NUM = 59138;
-inline constexpr UINT ID_INDICATOR_SCRL = 59139;
-inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 
 class CStatusBar : public CControlBar {
 public:

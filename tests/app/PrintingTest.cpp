@@ -5,6 +5,7 @@
 // supplied as the "default printer".
 
 #include "AppRun.h"
+#include "PdfPages.h"
 
 #include "framework/CPreviewView.h"
 #include "framework/CPrinterDefaults.h"
@@ -22,17 +23,6 @@ namespace {
 using namespace apptest;
 
 // The number of page objects in a PDF file; -1 when there is no file.
-int PdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = QString::fromLatin1(file.readAll());
-    if (!text.startsWith(QStringLiteral("%PDF")))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return static_cast<int>(text.count(page));
-}
-
 class PrintingTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -3,6 +3,7 @@
 // process's own.
 
 #include "AppRun.h"
+#include "PdfPages.h"
 
 #include "framework/CPrinterDefaults.h"
 #include "framework/CSettingsStore.h"
@@ -31,18 +32,6 @@ protected:
         return false;
     }
 };
-
-int PdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    int pages = 0;
-    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
-        if (at + 11 >= bytes.size() || bytes[at + 11] != 's')
-            ++pages;
-    return pages;
-}
 
 TEST(StartupCommandLineTest, EachFormOfTheCommandLine) {
     QTemporaryDir folder;

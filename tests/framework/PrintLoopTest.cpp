@@ -3,6 +3,7 @@
 // dialog.
 
 #include "framework/CDC.h"
+#include "PdfPages.h"
 #include "framework/CPrintInfo.h"
 #include "framework/CPrinterDefaults.h"
 #include "framework/StandardCommands.h"
@@ -47,18 +48,6 @@ public:
 private:
     UINT m_maxPage;
 };
-
-int PdfPageCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    int pages = 0;
-    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
-        if (at + 11 >= bytes.size() || bytes[at + 11] != 's')
-            ++pages;
-    return pages;
-}
 
 TEST(PrintLoopTest, HooksInOrderAndOnePageWithoutAPageCount) {
     QTemporaryDir folder;
