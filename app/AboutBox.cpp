@@ -6,8 +6,12 @@ const CRuntimeClass CAboutBox::runtimeClass{"CAboutBox", &CDialog::runtimeClass,
 
 CAboutBox::CAboutBox() : CDialog(IDD_ABOUTBOX, nullptr) {}
 
-void CAboutBox::AssertValid() const { CDialog::AssertValid(); }
+void CAboutBox::AssertValid() const {
+    CDialog::AssertValid();
+}
 
-void CAboutBox::Dump(std::ostream& out) const { CDialog::Dump(out); }
+void CAboutBox::Dump(std::ostream& out) const {
+    CDialog::Dump(out);
+}
 
 } // namespace dravontile

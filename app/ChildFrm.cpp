@@ -5,10 +5,16 @@ namespace dravontile {
 const CRuntimeClass CChildFrame::runtimeClass{"CChildFrame", &CMDIChildWnd::runtimeClass,
                                               &CreateObjectOf<CChildFrame>};
 
-void CChildFrame::AssertValid() const { CMDIChildWnd::AssertValid(); }
+void CChildFrame::AssertValid() const {
+    CMDIChildWnd::AssertValid();
+}
 
-void CChildFrame::Dump(std::ostream& out) const { CMDIChildWnd::Dump(out); }
+void CChildFrame::Dump(std::ostream& out) const {
+    CMDIChildWnd::Dump(out);
+}
 
-BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) { return CMDIChildWnd::PreCreateWindow(cs) ? TRUE : FALSE; }
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    return CMDIChildWnd::PreCreateWindow(cs) ? TRUE : FALSE;
+}
 
 } // namespace dravontile

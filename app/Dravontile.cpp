@@ -28,9 +28,13 @@ const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries
 // The application title, also the caption of message boxes.
 CDravontileApp::CDravontileApp() : CWinApp("Dravontile") {}
 
-void CDravontileApp::AssertValid() const { CWinApp::AssertValid(); }
+void CDravontileApp::AssertValid() const {
+    CWinApp::AssertValid();
+}
 
-void CDravontileApp::Dump(std::ostream& out) const { CWinApp::Dump(out); }
+void CDravontileApp::Dump(std::ostream& out) const {
+    CWinApp::Dump(out);
+}
 
 void CDravontileApp::RegisterResources() {
     AfxSetStringTable(res::StringTable());
@@ -68,7 +72,8 @@ BOOL CDravontileApp::InitInstance() {
 
     // 7. The main frame, with its bars and the splash window.
     auto* mainFrame = new CMainFrame;
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr)) {
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                              nullptr)) {
         if (mainFrame->GetSafeWidget() != nullptr)
             mainFrame->DestroyWindow();
         else

@@ -7,9 +7,13 @@ namespace dravontile {
 const CRuntimeClass CDravontileDoc::runtimeClass{"CDravontileDoc", &CDocument::runtimeClass,
                                                  &CreateObjectOf<CDravontileDoc>};
 
-void CDravontileDoc::AssertValid() const { CDocument::AssertValid(); }
+void CDravontileDoc::AssertValid() const {
+    CDocument::AssertValid();
+}
 
-void CDravontileDoc::Dump(std::ostream& out) const { CDocument::Dump(out); }
+void CDravontileDoc::Dump(std::ostream& out) const {
+    CDocument::Dump(out);
+}
 
 void CDravontileDoc::Serialize(CArchive& archive) {
     if (archive.IsStoring()) {

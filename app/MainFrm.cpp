@@ -20,8 +20,8 @@ constexpr UINT kIndicators[] = {
     ID_INDICATOR_SCRL,
 };
 
-constexpr DWORD kToolBarStyle =
-    WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 static_assert(kToolBarStyle == 0x50402834u);
 constexpr DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM;
 static_assert(kStatusBarStyle == 0x50008200u);
@@ -36,11 +36,17 @@ const MessageMap CMainFrame::messageMap{&CMDIFrameWnd::messageMap, messageEntrie
 
 CMainFrame::CMainFrame() : m_toolBarBitmapPath(QString::fromLatin1(res::ToolBar128BitmapPath)) {}
 
-void CMainFrame::AssertValid() const { CMDIFrameWnd::AssertValid(); }
+void CMainFrame::AssertValid() const {
+    CMDIFrameWnd::AssertValid();
+}
 
-void CMainFrame::Dump(std::ostream& out) const { CMDIFrameWnd::Dump(out); }
+void CMainFrame::Dump(std::ostream& out) const {
+    CMDIFrameWnd::Dump(out);
+}
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CMDIFrameWnd::PreCreateWindow(cs) ? TRUE : FALSE; }
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    return CMDIFrameWnd::PreCreateWindow(cs) ? TRUE : FALSE;
+}
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     if (CMDIFrameWnd::OnCreate(cs) == -1)

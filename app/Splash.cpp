@@ -20,6 +20,7 @@ public:
         setAccessibleName(QStringLiteral("Dravontile"));
         setCursor(Qt::ArrowCursor);
     }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -47,11 +48,17 @@ CSplashWindow::~CSplashWindow() {
         ActiveSplash = nullptr;
 }
 
-void CSplashWindow::AssertValid() const { CWnd::AssertValid(); }
+void CSplashWindow::AssertValid() const {
+    CWnd::AssertValid();
+}
 
-void CSplashWindow::Dump(std::ostream& out) const { CWnd::Dump(out); }
+void CSplashWindow::Dump(std::ostream& out) const {
+    CWnd::Dump(out);
+}
 
-void CSplashWindow::EnableSplash(BOOL enable) { SplashEnabled = enable; }
+void CSplashWindow::EnableSplash(BOOL enable) {
+    SplashEnabled = enable;
+}
 
 void CSplashWindow::ShowSplash(CWnd* owner) {
     if (!SplashEnabled || ActiveSplash != nullptr)
@@ -119,13 +126,18 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
         reference = screen->availableGeometry();
     if (reference.isValid())
         widget->move(reference.center() - QPoint(widget->width() / 2, widget->height() / 2));
-    QTimer::singleShot(kDisplayMilliseconds, Qt::PreciseTimer, widget, [this] { OnTimer(kTimerId); });
+    QTimer::singleShot(kDisplayMilliseconds, Qt::PreciseTimer, widget,
+                       [this] { OnTimer(kTimerId); });
     return 0;
 }
 
-void CSplashWindow::OnPaint(QPainter& painter) { painter.drawPixmap(0, 0, m_picture); }
+void CSplashWindow::OnPaint(QPainter& painter) {
+    painter.drawPixmap(0, 0, m_picture);
+}
 
-void CSplashWindow::OnTimer(UINT) { CloseSplash(); }
+void CSplashWindow::OnTimer(UINT) {
+    CloseSplash();
+}
 
 void CSplashWindow::CloseSplash() {
     DestroyWindow(); // PostNcDestroy deletes this object
@@ -134,6 +146,8 @@ void CSplashWindow::CloseSplash() {
             widget->repaint();
 }
 
-void CSplashWindow::PostNcDestroy() { delete this; }
+void CSplashWindow::PostNcDestroy() {
+    delete this;
+}
 
 } // namespace dravontile

@@ -21,4 +21,4 @@ inline constexpr int kUsageError = 2;
 int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 
-}  // namespace dravontile
+} // namespace dravontile

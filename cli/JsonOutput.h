@@ -19,4 +19,4 @@ std::string AnalysisToJson(const ScoreBoard& board, const AnalysisResult& result
 // order, entries in stored order as [remedy_index, weight]).
 std::string KnowledgeBaseToJson();
 
-}  // namespace dravontile
+} // namespace dravontile

@@ -37,4 +37,4 @@ std::string FormatReport(std::span<const ReportEntry> ranking);
 // when its SelectionCount is below 1.0.
 AnalysisResult RunAnalysis(const ScoreBoard& board);
 
-}  // namespace dravontile
+} // namespace dravontile

@@ -16,89 +16,88 @@ namespace dravontile {
 // ticked most reports hold ties, and which of several equally scored
 // remedies fill the lower report lines is decided by exactly this sequence
 // of comparisons and swaps.
-template <class T, class Compare>
-void RankingSort(std::span<T> list, Compare cmp) {
-  if (list.size() < 2) {
-    return;
-  }
-  using Index = std::ptrdiff_t;
-  const auto at = [&list](Index p) -> T& { return list[static_cast<std::size_t>(p)]; };
-  const auto compare = [&](Index x, Index y) { return cmp(at(x), at(y)); };
-  const auto swapAt = [&](Index x, Index y) {
-    using std::swap;
-    swap(at(x), at(y));
-  };
-
-  // Each pushed range holds at least two entries and halves at most, so
-  // the stack never needs more than one slot per bit of the size.
-  std::array<std::pair<Index, Index>, 8 * sizeof(std::size_t)> stack{};
-  std::size_t depth = 0;
-
-  Index lo = 0;
-  Index hi = static_cast<Index>(list.size()) - 1;
-  for (;;) {
-    const Index size = hi - lo + 1;
-    if (size <= 8) {
-      // Selection sort: moves an entry that compares last (the first such
-      // found) to the end of the range, then shrinks the range.
-      Index last = hi;
-      while (last > lo) {
-        Index m = lo;
-        for (Index p = lo + 1; p <= last; ++p) {
-          if (compare(p, m) > 0) {
-            m = p;
-          }
-        }
-        swapAt(m, last);
-        --last;
-      }
-    } else {
-      swapAt(lo + size / 2, lo);
-      Index i = lo;
-      Index j = hi + 1;
-      for (;;) {
-        ++i;
-        while (i <= hi && compare(i, lo) <= 0) {
-          ++i;
-        }
-        --j;
-        while (j > lo && compare(j, lo) >= 0) {
-          --j;
-        }
-        if (j < i) {
-          break;
-        }
-        swapAt(i, j);
-      }
-      swapAt(lo, j);
-
-      // Lower part lo..j-1, upper part i..hi: defer the larger one, go on
-      // with the smaller one.
-      if (j - lo >= hi - i + 1) {
-        if (lo + 1 < j) {
-          stack[depth++] = {lo, j - 1};
-        }
-        if (i < hi) {
-          lo = i;
-          continue;
-        }
-      } else {
-        if (i < hi) {
-          stack[depth++] = {i, hi};
-        }
-        if (lo + 1 < j) {
-          hi = j - 1;
-          continue;
-        }
-      }
+template <class T, class Compare> void RankingSort(std::span<T> list, Compare cmp) {
+    if (list.size() < 2) {
+        return;
     }
-    if (depth == 0) {
-      return;
+    using Index = std::ptrdiff_t;
+    const auto at = [&list](Index p) -> T& { return list[static_cast<std::size_t>(p)]; };
+    const auto compare = [&](Index x, Index y) { return cmp(at(x), at(y)); };
+    const auto swapAt = [&](Index x, Index y) {
+        using std::swap;
+        swap(at(x), at(y));
+    };
+
+    // Each pushed range holds at least two entries and halves at most, so
+    // the stack never needs more than one slot per bit of the size.
+    std::array<std::pair<Index, Index>, 8 * sizeof(std::size_t)> stack{};
+    std::size_t depth = 0;
+
+    Index lo = 0;
+    Index hi = static_cast<Index>(list.size()) - 1;
+    for (;;) {
+        const Index size = hi - lo + 1;
+        if (size <= 8) {
+            // Selection sort: moves an entry that compares last (the first such
+            // found) to the end of the range, then shrinks the range.
+            Index last = hi;
+            while (last > lo) {
+                Index m = lo;
+                for (Index p = lo + 1; p <= last; ++p) {
+                    if (compare(p, m) > 0) {
+                        m = p;
+                    }
+                }
+                swapAt(m, last);
+                --last;
+            }
+        } else {
+            swapAt(lo + size / 2, lo);
+            Index i = lo;
+            Index j = hi + 1;
+            for (;;) {
+                ++i;
+                while (i <= hi && compare(i, lo) <= 0) {
+                    ++i;
+                }
+                --j;
+                while (j > lo && compare(j, lo) >= 0) {
+                    --j;
+                }
+                if (j < i) {
+                    break;
+                }
+                swapAt(i, j);
+            }
+            swapAt(lo, j);
+
+            // Lower part lo..j-1, upper part i..hi: defer the larger one, go on
+            // with the smaller one.
+            if (j - lo >= hi - i + 1) {
+                if (lo + 1 < j) {
+                    stack[depth++] = {lo, j - 1};
+                }
+                if (i < hi) {
+                    lo = i;
+                    continue;
+                }
+            } else {
+                if (i < hi) {
+                    stack[depth++] = {i, hi};
+                }
+                if (lo + 1 < j) {
+                    hi = j - 1;
+                    continue;
+                }
+            }
+        }
+        if (depth == 0) {
+            return;
+        }
+        --depth;
+        lo = stack[depth].first;
+        hi = stack[depth].second;
     }
-    --depth;
-    lo = stack[depth].first;
-    hi = stack[depth].second;
-  }
 }
 
-}  // namespace dravontile
+} // namespace dravontile

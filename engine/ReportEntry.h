@@ -11,9 +11,9 @@ namespace dravontile {
 // `remedy` is the catalogue position the entry was built from (47 and 153
 // for the two placeholders); ranking neither reads nor compares it.
 struct ReportEntry {
-  std::string_view label;
-  double score;
-  RemedyIndex remedy;
+    std::string_view label;
+    double score;
+    RemedyIndex remedy;
 };
 
-}  // namespace dravontile
+} // namespace dravontile

@@ -5,23 +5,23 @@
 namespace dravontile {
 
 void ToggleRubric(ScoreBoard& board, RubricId id) {
-  if (FindRubric(id) == nullptr) {
-    return;
-  }
-  const std::span<const GradeEntry> row = GetGradeRow(id);
-  if (board.IsRubricSelected(id)) {
-    board.DecrementSelectionCount();
-    for (const GradeEntry& entry : row) {
-      board.SubtractWeight(entry.remedy, entry.weight);
+    if (FindRubric(id) == nullptr) {
+        return;
     }
-    board.SetRubricSelected(id, false);
-  } else {
-    board.IncrementSelectionCount();
-    for (const GradeEntry& entry : row) {
-      board.AddWeight(entry.remedy, entry.weight);
+    const std::span<const GradeEntry> row = GetGradeRow(id);
+    if (board.IsRubricSelected(id)) {
+        board.DecrementSelectionCount();
+        for (const GradeEntry& entry : row) {
+            board.SubtractWeight(entry.remedy, entry.weight);
+        }
+        board.SetRubricSelected(id, false);
+    } else {
+        board.IncrementSelectionCount();
+        for (const GradeEntry& entry : row) {
+            board.AddWeight(entry.remedy, entry.weight);
+        }
+        board.SetRubricSelected(id, true);
     }
-    board.SetRubricSelected(id, true);
-  }
 }
 
-}  // namespace dravontile
+} // namespace dravontile

@@ -12,4 +12,4 @@ namespace dravontile {
 // An id outside 1076..1210 names no rubric and changes nothing.
 void ToggleRubric(ScoreBoard& board, RubricId id);
 
-}  // namespace dravontile
+} // namespace dravontile

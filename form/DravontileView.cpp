@@ -31,7 +31,8 @@ const CRuntimeClass CDravontileView::runtimeClass{"CDravontileView", &CFormView:
 
 const MessageMapEntry CDravontileView::messageEntries[] = {
     CommandEntry(BN_CLICKED, IDC_ANALYZE, Handler<&CDravontileView::OnAnalyze>),
-    CommandRangeEntry(BN_CLICKED, kFirstRubricId, kLastRubricId, Handler<&CDravontileView::OnRubricClicked>),
+    CommandRangeEntry(BN_CLICKED, kFirstRubricId, kLastRubricId,
+                      Handler<&CDravontileView::OnRubricClicked>),
     CommandEntry(CN_COMMAND, ID_FILE_PRINT, Handler<&CView::OnFilePrint>),
     CommandEntry(CN_COMMAND, ID_FILE_PRINT_DIRECT, Handler<&CView::OnFilePrint>),
     CommandEntry(CN_COMMAND, ID_FILE_PRINT_PREVIEW, Handler<&CView::OnFilePrintPreview>),
@@ -47,11 +48,17 @@ CDravontileView::~CDravontileView() {
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
 }
 
-void CDravontileView::AssertValid() const { CFormView::AssertValid(); }
+void CDravontileView::AssertValid() const {
+    CFormView::AssertValid();
+}
 
-void CDravontileView::Dump(std::ostream& out) const { CFormView::Dump(out); }
+void CDravontileView::Dump(std::ostream& out) const {
+    CFormView::Dump(out);
+}
 
-BOOL CDravontileView::PreCreateWindow(CREATESTRUCT& cs) { return CFormView::PreCreateWindow(cs); }
+BOOL CDravontileView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CFormView::PreCreateWindow(cs);
+}
 
 void CDravontileView::DoDataExchange(CDataExchange* dx) {
     CFormView::DoDataExchange(dx);
@@ -79,7 +86,9 @@ void CDravontileView::OnRubricClicked(UINT id) {
         form->ShowSelection();
 }
 
-BOOL CDravontileView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+BOOL CDravontileView::OnPreparePrinting(CPrintInfo* info) {
+    return DoPreparePrinting(info);
+}
 
 void CDravontileView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 

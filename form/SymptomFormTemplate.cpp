@@ -13,8 +13,8 @@ constexpr DWORD kEdged = WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICED
 constexpr DWORD kGroupBox = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
 constexpr DWORD kCheckBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_FLAT;
 
-constexpr DialogItemTemplate GroupBox(std::string_view caption, int x, int y, int cx, int cy, DWORD style,
-                                      DWORD exStyle) {
+constexpr DialogItemTemplate GroupBox(std::string_view caption, int x, int y, int cx, int cy,
+                                      DWORD style, DWORD exStyle) {
     return {DialogControlClass::Button, -1, caption, x, y, cx, cy, kGroupBox | style, exStyle};
 }
 
@@ -25,8 +25,10 @@ constexpr DialogItemTemplate kColor = GroupBox("Color", 0, 125, 791, 31, 0, kEdg
 constexpr DialogItemTemplate kNature = GroupBox("Nature", 0, 162, 791, 49, 0, kEdged);
 constexpr DialogItemTemplate kSmell = GroupBox("Smell", 0, 226, 791, 55, 0, kEdged);
 constexpr DialogItemTemplate kSensations = GroupBox("Sensations", 0, 295, 791, 38, 0, kEdged);
-constexpr DialogItemTemplate kModalities = GroupBox("Modalities/Aggravation", 0, 343, 791, 78, 0, kEdged);
-constexpr DialogItemTemplate kStageOfLife = GroupBox("Stage of life", 0, 423, 791, 35, WS_GROUP, kEdged);
+constexpr DialogItemTemplate kModalities =
+    GroupBox("Modalities/Aggravation", 0, 343, 791, 78, 0, kEdged);
+constexpr DialogItemTemplate kStageOfLife =
+    GroupBox("Stage of life", 0, 423, 791, 35, WS_GROUP, kEdged);
 constexpr DialogItemTemplate kConcomitant = GroupBox("Concomitant", 0, 459, 791, 97, 0, kEdged);
 constexpr DialogItemTemplate kAnalysis = GroupBox("Analysis", 5, 559, 262, 91, 0, 0);
 
@@ -40,16 +42,16 @@ constexpr DialogItemTemplate kAnalyzeButton{DialogControlClass::Button,
                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                                             WS_EX_DLGMODALFRAME | WS_EX_STATICEDGE};
 
-constexpr DialogItemTemplate kAnalysisBox{
-    DialogControlClass::Edit,
-    IDC_ANALYSIS_BOX,
-    "",
-    88,
-    561,
-    177,
-    79,
-    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY,
-    WS_EX_CLIENTEDGE};
+constexpr DialogItemTemplate kAnalysisBox{DialogControlClass::Edit,
+                                          IDC_ANALYSIS_BOX,
+                                          "",
+                                          88,
+                                          561,
+                                          177,
+                                          79,
+                                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT |
+                                              ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY,
+                                          WS_EX_CLIENTEDGE};
 
 // Rubric check boxes: column x positions, and per section the first column
 // used and the y of its first row. Rows are 15 units apart.
@@ -76,19 +78,19 @@ constexpr std::array<SectionRows, 9> kSectionRows = {{
 
 // Width in units of each rubric's check box, by rubric number 1 to 135.
 constexpr std::array<int, 135> kWidths = {
-    57, 61, 64, 73, 56, 43, 61, 61, 55, 65, 75, 128,             // Type 1-12
-    78, 57, 60, 75, 56, 70, 72, 65, 57, 73, 57, 57, 66, 66, 73,  // Variety 13-27
-    58, 54, 70, 57, 63,                                          // Variety 28-32
-    59, 52, 56, 57, 79, 63, 61, 58,                              // Color 33-40
-    54, 69, 60, 62, 77, 55, 63, 63, 115,                         // Nature 41-49
-    65, 79, 68, 74, 51, 68, 76, 60, 59, 58, 51, 50, 63,          // Smell 50-62
-    43, 67, 55, 74, 68, 55, 50,                                  // Sensations 63-69
-    55, 47, 40, 66, 50, 52, 85, 66, 51, 46, 44, 42, 44, 59, 70,  // Modalities 70-84
-    92, 55, 62, 65, 77, 101, 85, 99, 57,                         // Modalities 85-93
-    54, 62, 83, 69, 66, 57, 80,                                  // Stage of life 94-100
-    53, 70, 66, 71, 87, 66, 83, 73, 66, 73, 71, 62, 78, 62, 68,  // Concomitant 101-115
-    47, 59, 86, 88, 81, 69, 65, 57, 58, 77, 80, 50, 75, 78, 89,  // Concomitant 116-130
-    77, 79, 61, 66, 75,                                          // Concomitant 131-135
+    57, 61, 64, 73, 56, 43,  61, 61, 55,  65, 75, 128,             // Type 1-12
+    78, 57, 60, 75, 56, 70,  72, 65, 57,  73, 57, 57,  66, 66, 73, // Variety 13-27
+    58, 54, 70, 57, 63,                                            // Variety 28-32
+    59, 52, 56, 57, 79, 63,  61, 58,                               // Color 33-40
+    54, 69, 60, 62, 77, 55,  63, 63, 115,                          // Nature 41-49
+    65, 79, 68, 74, 51, 68,  76, 60, 59,  58, 51, 50,  63,         // Smell 50-62
+    43, 67, 55, 74, 68, 55,  50,                                   // Sensations 63-69
+    55, 47, 40, 66, 50, 52,  85, 66, 51,  46, 44, 42,  44, 59, 70, // Modalities 70-84
+    92, 55, 62, 65, 77, 101, 85, 99, 57,                           // Modalities 85-93
+    54, 62, 83, 69, 66, 57,  80,                                   // Stage of life 94-100
+    53, 70, 66, 71, 87, 66,  83, 73, 66,  73, 71, 62,  78, 62, 68, // Concomitant 101-115
+    47, 59, 86, 88, 81, 69,  65, 57, 58,  77, 80, 50,  75, 78, 89, // Concomitant 116-130
+    77, 79, 61, 66, 75,                                            // Concomitant 131-135
 };
 
 constexpr bool EveryWidthGiven() {
@@ -127,8 +129,9 @@ DialogItemTemplate RubricCheckBox(const RubricEntry& rubric) {
 }
 
 std::vector<DialogItemTemplate> BuildItems() {
-    std::vector<DialogItemTemplate> items = {kGeneral, kConcomitant, kSensations, kAnalysis, kAnalyzeButton,
-                                             kAnalysisBox, kSmell, kType, kVariety, kStageOfLife};
+    std::vector<DialogItemTemplate> items = {kGeneral,       kConcomitant, kSensations, kAnalysis,
+                                             kAnalyzeButton, kAnalysisBox, kSmell,      kType,
+                                             kVariety,       kStageOfLife};
     for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id) {
         items.push_back(RubricCheckBox(*FindRubric(id)));
         if (id == 1076) {
@@ -145,7 +148,8 @@ std::vector<DialogItemTemplate> BuildItems() {
 
 const DialogTemplate& GetSymptomFormTemplate() {
     static const std::vector<DialogItemTemplate> items = BuildItems();
-    static const DialogTemplate form{IDD_SYMPTOM_FORM, 808, 657, "MS Sans Serif", 8, WS_CHILD | DS_SETFONT, items};
+    static const DialogTemplate form{IDD_SYMPTOM_FORM,      808,  657, "MS Sans Serif", 8,
+                                     WS_CHILD | DS_SETFONT, items};
     return form;
 }
 

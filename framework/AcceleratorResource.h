@@ -20,60 +20,67 @@ inline constexpr std::uint16_t Delete = 0x2E;
 inline constexpr std::uint16_t F1 = 0x70; // F1 to F24 are consecutive.
 inline constexpr std::uint16_t F6 = 0x75;
 inline constexpr std::uint16_t F24 = 0x87;
-constexpr std::uint16_t Letter(char upperCase) { return static_cast<std::uint16_t>(upperCase); }
+constexpr std::uint16_t Letter(char upperCase) {
+    return static_cast<std::uint16_t>(upperCase);
+}
 } // namespace VirtualKey
 
 // One entry of an accelerator table: a key with its modifiers and the
 // command it sends.
 struct AcceleratorResource {
-  enum Modifier : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+    enum Modifier : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 
-  std::uint16_t key = 0;
-  unsigned modifiers = None;
-  unsigned command = 0;
+    std::uint16_t key = 0;
+    unsigned modifiers = None;
+    unsigned command = 0;
 };
 
 using AcceleratorTableResource = std::span<const AcceleratorResource>;
 
 // The Qt key that an accelerator key code stands for, or Qt::Key_unknown for a
 // code this program never uses.
-inline Qt::Key AcceleratorQtKey(std::uint16_t key)
-{
-  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) {
-    return static_cast<Qt::Key>(key); // Qt's codes for these equal the characters.
-  }
-  if (key >= VirtualKey::F1 && key <= VirtualKey::F24) {
-    return static_cast<Qt::Key>(Qt::Key_F1 + (key - VirtualKey::F1));
-  }
-  switch (key) {
-  case VirtualKey::Back: return Qt::Key_Backspace;
-  case VirtualKey::Tab: return Qt::Key_Tab;
-  case VirtualKey::Return: return Qt::Key_Return;
-  case VirtualKey::Escape: return Qt::Key_Escape;
-  case VirtualKey::Space: return Qt::Key_Space;
-  case VirtualKey::Insert: return Qt::Key_Insert;
-  case VirtualKey::Delete: return Qt::Key_Delete;
-  default: return Qt::Key_unknown;
-  }
+inline Qt::Key AcceleratorQtKey(std::uint16_t key) {
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) {
+        return static_cast<Qt::Key>(key); // Qt's codes for these equal the characters.
+    }
+    if (key >= VirtualKey::F1 && key <= VirtualKey::F24) {
+        return static_cast<Qt::Key>(Qt::Key_F1 + (key - VirtualKey::F1));
+    }
+    switch (key) {
+    case VirtualKey::Back:
+        return Qt::Key_Backspace;
+    case VirtualKey::Tab:
+        return Qt::Key_Tab;
+    case VirtualKey::Return:
+        return Qt::Key_Return;
+    case VirtualKey::Escape:
+        return Qt::Key_Escape;
+    case VirtualKey::Space:
+        return Qt::Key_Space;
+    case VirtualKey::Insert:
+        return Qt::Key_Insert;
+    case VirtualKey::Delete:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
+    }
 }
 
 // The key combination an accelerator entry answers to.
-inline QKeyCombination AcceleratorKeyCombination(const AcceleratorResource &entry)
-{
-  Qt::KeyboardModifiers modifiers;
-  if ((entry.modifiers & AcceleratorResource::Shift) != 0) {
-    modifiers |= Qt::ShiftModifier;
-  }
-  if ((entry.modifiers & AcceleratorResource::Ctrl) != 0) {
-    modifiers |= Qt::ControlModifier;
-  }
-  if ((entry.modifiers & AcceleratorResource::Alt) != 0) {
-    modifiers |= Qt::AltModifier;
-  }
-  return QKeyCombination(modifiers, AcceleratorQtKey(entry.key));
+inline QKeyCombination AcceleratorKeyCombination(const AcceleratorResource& entry) {
+    Qt::KeyboardModifiers modifiers;
+    if ((entry.modifiers & AcceleratorResource::Shift) != 0) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if ((entry.modifiers & AcceleratorResource::Ctrl) != 0) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if ((entry.modifiers & AcceleratorResource::Alt) != 0) {
+        modifiers |= Qt::AltModifier;
+    }
+    return QKeyCombination(modifiers, AcceleratorQtKey(entry.key));
 }
 
-inline QKeySequence AcceleratorKeySequence(const AcceleratorResource &entry)
-{
-  return QKeySequence(AcceleratorKeyCombination(entry));
+inline QKeySequence AcceleratorKeySequence(const AcceleratorResource& entry) {
+    return QKeySequence(AcceleratorKeyCombination(entry));
 }

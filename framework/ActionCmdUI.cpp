@@ -15,6 +15,8 @@ void CActionCmdUI::SetCheck(int check) {
     m_action->setChecked(check != 0);
 }
 
-void CActionCmdUI::SetText(const CString& text) { m_action->setText(text); }
+void CActionCmdUI::SetText(const CString& text) {
+    m_action->setText(text);
+}
 
 } // namespace dravontile

@@ -15,19 +15,23 @@ namespace {
 constexpr int kToolTimeoutMs = 10000;
 
 QString AppIconPath(const char* size) {
-    return QStringLiteral("icons/hicolor/%1/apps/%2.png").arg(QLatin1String(size), QLatin1String(CDesktopRegistration::kDesktopId));
+    return QStringLiteral("icons/hicolor/%1/apps/%2.png")
+        .arg(QLatin1String(size), QLatin1String(CDesktopRegistration::kDesktopId));
 }
 
 QString TypeIconPath(const char* size) {
-    return QStringLiteral("icons/hicolor/%1/mimetypes/%2.png").arg(QLatin1String(size), QLatin1String(CDesktopRegistration::kMimeIcon));
+    return QStringLiteral("icons/hicolor/%1/mimetypes/%2.png")
+        .arg(QLatin1String(size), QLatin1String(CDesktopRegistration::kMimeIcon));
 }
 
 QString DesktopFilePath() {
-    return QStringLiteral("applications/%1.desktop").arg(QLatin1String(CDesktopRegistration::kDesktopId));
+    return QStringLiteral("applications/%1.desktop")
+        .arg(QLatin1String(CDesktopRegistration::kDesktopId));
 }
 
 QString PackagePath() {
-    return QStringLiteral("mime/packages/%1.xml").arg(QLatin1String(CDesktopRegistration::kDesktopId));
+    return QStringLiteral("mime/packages/%1.xml")
+        .arg(QLatin1String(CDesktopRegistration::kDesktopId));
 }
 
 bool HasControlCharacter(const QString& text) {
@@ -50,7 +54,8 @@ QString ExecArgument(const QString& argument) {
     if (quote) {
         quoted += QLatin1Char('"');
         for (const QChar c : argument) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+                c == QLatin1Char('\\'))
                 quoted += QLatin1Char('\\');
             quoted += c;
         }
@@ -173,12 +178,21 @@ QString CDesktopRegistration::DesktopEntry() const {
 }
 
 QByteArray CDesktopRegistration::MimePackage() {
-    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                      "  <mime-type type=\"") + kMimeType + "\">\n"
-           "    <comment>" + kComment + "</comment>\n"
-           "    <icon name=\"" + kMimeIcon + "\"/>\n"
-           "    <glob pattern=\"" + kGlob + "\"/>\n"
+    return QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"") +
+           kMimeType +
+           "\">\n"
+           "    <comment>" +
+           kComment +
+           "</comment>\n"
+           "    <icon name=\"" +
+           kMimeIcon +
+           "\"/>\n"
+           "    <glob pattern=\"" +
+           kGlob +
+           "\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }
@@ -271,6 +285,7 @@ void CDesktopRegistration::RefreshCaches(const QString& dataHome) {
     if (QFileInfo(dataHome + QLatin1String("/applications")).isDir())
         RunTool("update-desktop-database", {dataHome + QLatin1String("/applications")});
     if (QFileInfo(dataHome + QLatin1String("/icons/hicolor")).isDir())
-        RunTool("gtk-update-icon-cache", {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("-f"),
-                                          dataHome + QLatin1String("/icons/hicolor")});
+        RunTool("gtk-update-icon-cache",
+                {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("-f"),
+                 dataHome + QLatin1String("/icons/hicolor")});
 }

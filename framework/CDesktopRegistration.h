@@ -71,7 +71,7 @@ public:
 
 private:
     struct File {
-        QString path;  // relative to DataHome()
+        QString path; // relative to DataHome()
         QByteArray content;
     };
     QList<File> ProgramFiles() const;

@@ -42,10 +42,11 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, const CString& title, Prom
     dialog.setNameFilters(filters);
     // "*.*" would show only names with a dot; "All Files" means every file.
     auto* model = dialog.findChild<QFileSystemModel*>();
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [model](const QString& filter) {
-        if (model != nullptr && filter == kAllFilesFilter)
-            model->setNameFilters({QStringLiteral("*")});
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [model](const QString& filter) {
+                         if (model != nullptr && filter == kAllFilesFilter)
+                             model->setNameFilters({QStringLiteral("*")});
+                     });
 
     if (kind == PromptOpen) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -58,7 +59,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, const CString& title, Prom
             dialog.setDefaultSuffix(extension.mid(1));
         const QFileInfo proposed(fileName);
         dialog.setDirectory(!fileName.isEmpty() && proposed.isAbsolute() ? proposed.absolutePath()
-                                                                        : QDir::currentPath());
+                                                                         : QDir::currentPath());
         if (!fileName.isEmpty())
             dialog.selectFile(proposed.fileName());
     }
@@ -73,18 +74,21 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, const CString& title, Prom
     return TRUE;
 }
 
-CDocument* CDocManager::FindOpenDocument(const std::vector<std::unique_ptr<CDocTemplate>>& templates,
-                                         const CString& path) {
+CDocument*
+CDocManager::FindOpenDocument(const std::vector<std::unique_ptr<CDocTemplate>>& templates,
+                              const CString& path) {
     const QString wanted = CRecentFileList::NormalizePath(path);
     for (const auto& docTemplate : templates)
         for (CDocument* doc : docTemplate->GetDocuments())
-            if (!doc->GetPathName().isEmpty() && CRecentFileList::NormalizePath(doc->GetPathName()) == wanted)
+            if (!doc->GetPathName().isEmpty() &&
+                CRecentFileList::NormalizePath(doc->GetPathName()) == wanted)
                 return doc;
     return nullptr;
 }
 
-CDocument* CDocManager::OpenDocumentFile(const std::vector<std::unique_ptr<CDocTemplate>>& templates,
-                                         const CString& path) {
+CDocument*
+CDocManager::OpenDocumentFile(const std::vector<std::unique_ptr<CDocTemplate>>& templates,
+                              const CString& path) {
     if (templates.empty())
         return nullptr;
     if (CDocument* open = FindOpenDocument(templates, path)) {

@@ -51,11 +51,13 @@ private:
 // (key presses travel up from the focused child while nobody takes them).
 class EscapeFilter : public QObject {
 public:
-    EscapeFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+    EscapeFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
             static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
             m_action();
             return true;
@@ -76,8 +78,10 @@ QWidget* CoveredArea(QWidget* frameWidget) {
 
 const CRuntimeClass CPreviewView::runtimeClass{"CPreviewView", &CWnd::runtimeClass, nullptr};
 
-CPreviewView* CPreviewView::Start(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {
-    if (mainFrame == nullptr || view == nullptr || info == nullptr || CoveredArea(mainFrame->GetSafeWidget()) == nullptr)
+CPreviewView* CPreviewView::Start(CFrameWnd* mainFrame, CView* view,
+                                  std::unique_ptr<CPrintInfo> info) {
+    if (mainFrame == nullptr || view == nullptr || info == nullptr ||
+        CoveredArea(mainFrame->GetSafeWidget()) == nullptr)
         return nullptr;
     if (CPreviewView* running = FromFrame(mainFrame))
         running->Close();
@@ -93,10 +97,12 @@ CPreviewView* CPreviewView::FromFrame(const CFrameWnd* mainFrame) {
     QWidget* area = mainFrame != nullptr ? CoveredArea(mainFrame->GetSafeWidget()) : nullptr;
     if (area == nullptr)
         return nullptr;
-    const QList<QWidget*> covers = area->findChildren<QWidget*>(kPreviewObjectName, Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> covers =
+        area->findChildren<QWidget*>(kPreviewObjectName, Qt::FindDirectChildrenOnly);
     for (QWidget* cover : covers) {
         CWnd* wnd = CWnd::FromWidget(cover);
-        if (wnd != nullptr && wnd->IsKindOf(&runtimeClass) && !static_cast<CPreviewView*>(wnd)->m_closing)
+        if (wnd != nullptr && wnd->IsKindOf(&runtimeClass) &&
+            !static_cast<CPreviewView*>(wnd)->m_closing)
             return static_cast<CPreviewView*>(wnd);
     }
     return nullptr;
@@ -130,16 +136,20 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
         const char* text;
         void (CPreviewView::*action)();
     } buttons[] = {
-        {"&Print...", &CPreviewView::OnPreviewPrint}, {"&Next Page", &CPreviewView::OnNextPage},
-        {"Pre&v Page", &CPreviewView::OnPrevPage},    {"&Two Page", &CPreviewView::OnNumPageChange},
-        {"Zoom &In", &CPreviewView::OnZoomIn},        {"Zoom &Out", &CPreviewView::OnZoomOut},
+        {"&Print...", &CPreviewView::OnPreviewPrint},
+        {"&Next Page", &CPreviewView::OnNextPage},
+        {"Pre&v Page", &CPreviewView::OnPrevPage},
+        {"&Two Page", &CPreviewView::OnNumPageChange},
+        {"Zoom &In", &CPreviewView::OnZoomIn},
+        {"Zoom &Out", &CPreviewView::OnZoomOut},
         {"&Close", &CPreviewView::Close},
     };
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), bar);
         button->setAutoDefault(false);
         const auto action = entry.action;
-        QObject::connect(button, &QPushButton::clicked, button, [this, action] { (this->*action)(); });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, action] { (this->*action)(); });
         barLayout->addWidget(button);
         m_buttons.push_back(button);
     }
@@ -152,7 +162,8 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
     QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
                      [this](QPrinter* printer) { RenderPages(printer); });
-    QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover, [this] { UpdateButtons(); });
+    QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover,
+                     [this] { UpdateButtons(); });
     layout->addWidget(m_preview, 1);
 
     // Escape anywhere in the preview that nothing else wants: Close.
@@ -186,11 +197,14 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
 
 CPreviewView::~CPreviewView() = default;
 
-void CPreviewView::PostNcDestroy() { delete this; }
+void CPreviewView::PostNcDestroy() {
+    delete this;
+}
 
 CView* CPreviewView::PreviewedView() const {
     CWnd* wnd = CWnd::FromWidget(m_viewWidget.data());
-    return wnd != nullptr && wnd->IsKindOf(&CView::runtimeClass) ? static_cast<CView*>(wnd) : nullptr;
+    return wnd != nullptr && wnd->IsKindOf(&CView::runtimeClass) ? static_cast<CView*>(wnd)
+                                                                 : nullptr;
 }
 
 void CPreviewView::RenderPages(QPrinter* printer) {
@@ -227,13 +241,18 @@ void CPreviewView::OnPreviewPrint() {
         view->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT, CN_COMMAND));
 }
 
-int CPreviewView::GetCurrentPage() const { return m_preview != nullptr ? m_preview->currentPage() : 0; }
+int CPreviewView::GetCurrentPage() const {
+    return m_preview != nullptr ? m_preview->currentPage() : 0;
+}
 
-int CPreviewView::GetPageCount() const { return m_preview != nullptr ? m_preview->pageCount() : 0; }
+int CPreviewView::GetPageCount() const {
+    return m_preview != nullptr ? m_preview->pageCount() : 0;
+}
 
 QPushButton* CPreviewView::GetButton(int index) const {
-    return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[static_cast<std::size_t>(index)]
-                                                                     : nullptr;
+    return index >= 0 && index < static_cast<int>(m_buttons.size())
+               ? m_buttons[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 void CPreviewView::OnNextPage() {
@@ -276,7 +295,8 @@ void CPreviewView::OnZoomOut() {
 void CPreviewView::ApplyPages() {
     m_preview->setViewMode(m_nPages == 2 ? QPrintPreviewWidget::FacingPagesView
                                          : QPrintPreviewWidget::SinglePageView);
-    m_buttons[NumPageButton]->setText(m_nPages == 2 ? QStringLiteral("&One Page") : QStringLiteral("&Two Page"));
+    m_buttons[NumPageButton]->setText(m_nPages == 2 ? QStringLiteral("&One Page")
+                                                    : QStringLiteral("&Two Page"));
 }
 
 void CPreviewView::ApplyZoom() {

@@ -70,7 +70,15 @@ public:
     void PostNcDestroy() override;
 
     // The bar's buttons, in order (GetButton).
-    enum Button { PrintButton, NextButton, PrevButton, NumPageButton, ZoomInButton, ZoomOutButton, CloseButton };
+    enum Button {
+        PrintButton,
+        NextButton,
+        PrevButton,
+        NumPageButton,
+        ZoomInButton,
+        ZoomOutButton,
+        CloseButton
+    };
 
 private:
     CPreviewView() = default;

@@ -26,14 +26,14 @@ public:
     UINT GetFromPage() const { return m_nFromPage != 0 ? m_nFromPage : m_nMinPage; }
     UINT GetToPage() const { return m_nToPage != 0 ? m_nToPage : m_nMaxPage; }
 
-    BOOL m_bDirect = FALSE;  // print without the Print dialog (default printer)
-    BOOL m_bPreview = FALSE; // print preview, not printing
+    BOOL m_bDirect = FALSE;          // print without the Print dialog (default printer)
+    BOOL m_bPreview = FALSE;         // print preview, not printing
     BOOL m_bContinuePrinting = TRUE; // cleared to end the job after this page
     UINT m_nCurPage = 1;
     UINT m_nFromPage = 0; // 0: no range chosen
     UINT m_nToPage = 0;
-    UINT m_nNumPreviewPages = 1; // pages shown at once in preview (1 or 2)
-    QRect m_rectDraw;            // the printable area of the page, device pixels
+    UINT m_nNumPreviewPages = 1;    // pages shown at once in preview (1 or 2)
+    QRect m_rectDraw;               // the printable area of the page, device pixels
     QPrinter* m_pPrinter = nullptr; // the printer; owned by the application
 
 private:

@@ -19,11 +19,13 @@ bool CPrinterDefaults::FindPrinter(QPrinter& printer, const QString& printerName
     return probe ? probe(printer, printerName) : FindSystemPrinter(printer, printerName);
 }
 
-void CPrinterDefaults::SetProbe(Probe probe) { CurrentProbe() = std::move(probe); }
+void CPrinterDefaults::SetProbe(Probe probe) {
+    CurrentProbe() = std::move(probe);
+}
 
 bool CPrinterDefaults::FindSystemPrinter(QPrinter& printer, const QString& printerName) {
-    const QPrinterInfo info =
-        printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
+    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(printerName);
     if (info.isNull())
         return false;
     printer.setOutputFormat(QPrinter::NativeFormat);

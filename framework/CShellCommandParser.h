@@ -30,8 +30,8 @@
 #include <vector>
 
 struct ShellCommand {
-    std::string verb;                    // "open", "print" or "printto"
-    std::vector<std::string> arguments;  // raw bytes, quotes already undoubled
+    std::string verb;                   // "open", "print" or "printto"
+    std::vector<std::string> arguments; // raw bytes, quotes already undoubled
 
     bool operator==(const ShellCommand&) const = default;
 };

@@ -56,16 +56,19 @@ int CShellLauncher::Run(const QStringList& arguments) const {
                                        "printto FILE PRINTER DRIVER PORT]"),
                         kExitUsage);
     }
-    command.arguments.push_back(QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString());
+    command.arguments.push_back(
+        QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString());
     for (qsizetype i = 2; i < arguments.size(); ++i)
         command.arguments.push_back(arguments.at(i).toStdString());
     const QByteArray text = QByteArray::fromStdString(CShellCommandParser::Format(command));
 
-    const QString socketPath = CShellRequestServer::SocketPathFor(m_serviceName, QStringLiteral("system"));
+    const QString socketPath =
+        CShellRequestServer::SocketPathFor(m_serviceName, QStringLiteral("system"));
     if (socketPath.isEmpty())
         return Complain(QStringLiteral("no private runtime folder"), kExitFailed);
 
-    CShellRequestClient::Result result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
+    CShellRequestClient::Result result =
+        CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
     if (result == CShellRequestClient::Result::NoServer) {
         if (m_programPath.isEmpty())
             return Complain(QStringLiteral("the program cannot be found"), kExitFailed);

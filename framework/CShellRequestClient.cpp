@@ -8,8 +8,8 @@
 
 #include <array>
 
-CShellRequestClient::Result CShellRequestClient::Send(const QString& socketPath,
-                                                      const QByteArray& commandText, int timeoutMs) {
+CShellRequestClient::Result
+CShellRequestClient::Send(const QString& socketPath, const QByteArray& commandText, int timeoutMs) {
     if (commandText.isEmpty() || commandText.size() > CShellRequestServer::kMaxRequestBytes)
         return Result::Rejected;
     const QDeadlineTimer deadline(timeoutMs);
@@ -18,7 +18,7 @@ CShellRequestClient::Result CShellRequestClient::Send(const QString& socketPath,
     if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
         return Result::NoServer;
 
-    std::array<uchar, 4> header {};
+    std::array<uchar, 4> header{};
     qToBigEndian<quint32>(static_cast<quint32>(commandText.size()), header.data());
     socket.write(reinterpret_cast<const char*>(header.data()), header.size());
     socket.write(commandText);

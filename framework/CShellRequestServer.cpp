@@ -28,7 +28,8 @@ bool IsPlainName(const QString& name) {
         const bool allowed = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
                              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                             c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('-');
+                             c == QLatin1Char('.') || c == QLatin1Char('_') ||
+                             c == QLatin1Char('-');
         if (!allowed)
             return false;
     }
@@ -60,9 +61,10 @@ bool PeerIsThisUser(QLocalSocket* socket) {
     const qintptr descriptor = socket->socketDescriptor();
     if (descriptor < 0)
         return false;
-    ucred credentials {};
+    ucred credentials{};
     socklen_t length = sizeof credentials;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) !=
+            0 ||
         length != sizeof credentials)
         return false;
     return credentials.uid == geteuid();
@@ -81,7 +83,9 @@ CShellRequestServer::CShellRequestServer(QObject* parent) : QObject(parent) {
     connect(&m_server, &QLocalServer::newConnection, this, &CShellRequestServer::OnNewConnection);
 }
 
-CShellRequestServer::~CShellRequestServer() { Close(); }
+CShellRequestServer::~CShellRequestServer() {
+    Close();
+}
 
 QString CShellRequestServer::SocketPathFor(const QString& serviceName, const QString& topic) {
     if (!IsPlainName(serviceName) || !IsPlainName(topic))
@@ -119,7 +123,9 @@ void CShellRequestServer::Close() {
         m_server.close(); // also removes the socket file
 }
 
-bool CShellRequestServer::IsListening() const { return m_server.isListening(); }
+bool CShellRequestServer::IsListening() const {
+    return m_server.isListening();
+}
 
 void CShellRequestServer::OnNewConnection() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
@@ -145,7 +151,7 @@ void CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
     const qint64 available = socket->bytesAvailable();
     if (available < kHeaderBytes)
         return;
-    std::array<uchar, kHeaderBytes> header {};
+    std::array<uchar, kHeaderBytes> header{};
     socket->peek(reinterpret_cast<char*>(header.data()), kHeaderBytes);
     const quint32 length = qFromBigEndian<quint32>(header.data());
     if (length == 0 || length > kMaxRequestBytes) {

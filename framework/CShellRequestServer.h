@@ -53,7 +53,8 @@ public:
 
     // Starts serving "<serviceName>.<topic>". A socket file left by a program
     // that is gone (nobody answers) is removed and replaced.
-    ListenResult Listen(const QString& serviceName, const QString& topic = QStringLiteral("system"));
+    ListenResult Listen(const QString& serviceName,
+                        const QString& topic = QStringLiteral("system"));
     void Close();
     bool IsListening() const;
 

@@ -12,7 +12,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
 BOOL CCmdTarget::DispatchToOwnMap(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
         for (const MessageMapEntry& entry : map->entries) {
-            if (entry.message != WM_COMMAND || entry.code != code || id < entry.firstId || id > entry.lastId)
+            if (entry.message != WM_COMMAND || entry.code != code || id < entry.firstId ||
+                id > entry.lastId)
                 continue;
             if (mode == CmdDispatch::Call) {
                 MessageCall call;

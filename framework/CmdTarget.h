@@ -25,7 +25,8 @@ public:
     // object's own map chain; views, documents and frames override it to
     // extend the route (active view, its document, child frame, main frame,
     // application).
-    virtual BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call);
+    virtual BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,
+                          CmdDispatch mode = CmdDispatch::Call);
 
     // Finds the first entry for a message other than WM_COMMAND; nullptr if none.
     const MessageMapEntry* FindMessageEntry(UINT message) const;

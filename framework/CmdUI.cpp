@@ -9,7 +9,9 @@ void CCmdUI::Enable(BOOL on) {
     m_enableChanged = true;
 }
 
-void CCmdUI::SetCheck(int check) { m_check = check; }
+void CCmdUI::SetCheck(int check) {
+    m_check = check;
+}
 
 void CCmdUI::SetText(const CString&) {}
 

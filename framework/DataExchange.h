@@ -10,7 +10,8 @@ class CFormView;
 
 class CDataExchange {
 public:
-    CDataExchange(CFormView* form, BOOL saveAndValidate) : m_pDlgWnd(form), m_bSaveAndValidate(saveAndValidate) {}
+    CDataExchange(CFormView* form, BOOL saveAndValidate)
+        : m_pDlgWnd(form), m_bSaveAndValidate(saveAndValidate) {}
 
     CFormView* m_pDlgWnd;
     BOOL m_bSaveAndValidate; // TRUE: controls to members; FALSE: members to controls

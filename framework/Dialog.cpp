@@ -24,7 +24,9 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 
 CDialog::~CDialog() = default;
 
-QDialog* CDialog::GetDialogWidget() const { return qobject_cast<QDialog*>(GetSafeWidget()); }
+QDialog* CDialog::GetDialogWidget() const {
+    return qobject_cast<QDialog*>(GetSafeWidget());
+}
 
 int CDialog::DoModal() {
     const DialogResource* resource = AfxFindDialog(m_nIDTemplate);
@@ -34,11 +36,12 @@ int CDialog::DoModal() {
     CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     QWidget* owner = parent != nullptr ? parent->GetSafeWidget() : nullptr;
 
-    auto* dialog = new QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* dialog =
+        new QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Attach(dialog, true);
-    dialog->setWindowTitle(
-        QString::fromUtf8(resource->caption.data(), static_cast<qsizetype>(resource->caption.size())));
+    dialog->setWindowTitle(QString::fromUtf8(resource->caption.data(),
+                                             static_cast<qsizetype>(resource->caption.size())));
     const QFont font = DialogBaseUnits::TemplateFont(layout.fontName, layout.pointSize);
     dialog->setFont(font);
     const DialogBaseUnits units = DialogBaseUnits::Measure(font);
@@ -51,9 +54,10 @@ int CDialog::DoModal() {
         if (label == nullptr || control.item->controlClass != DialogControlClass::Static ||
             (control.item->style & SS_TYPEMASK) != SS_ICON)
             continue;
-        const QIcon icon = AfxLoadIcon(QString::fromUtf8(control.item->text.data(),
-                                                         static_cast<qsizetype>(control.item->text.size()))
-                                           .toUInt());
+        const QIcon icon =
+            AfxLoadIcon(QString::fromUtf8(control.item->text.data(),
+                                          static_cast<qsizetype>(control.item->text.size()))
+                            .toUInt());
         label->setPixmap(icon.pixmap(kIconSize, kIconSize));
         label->resize(kIconSize, kIconSize);
         label->setAccessibleName(AfxGetAppName());
@@ -73,11 +77,17 @@ int CDialog::DoModal() {
     return result == QDialog::Accepted ? IDOK : (result == QDialog::Rejected ? IDCANCEL : result);
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
+BOOL CDialog::OnInitDialog() {
+    return TRUE;
+}
 
-void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int result) {
     QDialog* dialog = GetDialogWidget();

@@ -24,12 +24,14 @@ constexpr int kLayoutDpi = 96;
 int MulDiv(int a, int b, int c) {
     const long long product = static_cast<long long>(a) * b;
     const long long half = std::llabs(c) / 2;
-    const long long rounded = ((product < 0) != (c < 0)) ? (product - half) / c : (product + half) / c;
+    const long long rounded =
+        ((product < 0) != (c < 0)) ? (product - half) / c : (product + half) / c;
     return static_cast<int>(rounded);
 }
 
 QFont DialogBaseUnits::TemplateFont(std::string_view fontName, int pointSize) {
-    const QString wanted = QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
+    const QString wanted =
+        QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
     const bool installed = QFontDatabase::families().contains(wanted, Qt::CaseInsensitive);
     QFont font(installed ? wanted : QString::fromLatin1(kStandInFamily));
     font.setPixelSize(MulDiv(pointSize, kLayoutDpi, 72));
@@ -43,8 +45,8 @@ QFont DialogBaseUnits::TemplateFont(std::string_view fontName, int pointSize) {
 
 DialogBaseUnits DialogBaseUnits::Measure(const QFont& font) {
     const QFontMetricsF metrics(font);
-    const int width52 = static_cast<int>(std::lround(
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));
+    const int width52 = static_cast<int>(std::lround(metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));
     DialogBaseUnits units;
     units.x = (width52 / 26 + 1) / 2;
     units.y = static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
@@ -55,8 +57,12 @@ DialogBaseUnits DialogBaseUnits::ForTemplate(const DialogTemplate& dialog) {
     return Measure(TemplateFont(dialog.fontName, dialog.pointSize));
 }
 
-int DialogBaseUnits::ToPixelsX(int units) const { return MulDiv(units, x, 4); }
-int DialogBaseUnits::ToPixelsY(int units) const { return MulDiv(units, y, 8); }
+int DialogBaseUnits::ToPixelsX(int units) const {
+    return MulDiv(units, x, 4);
+}
+int DialogBaseUnits::ToPixelsY(int units) const {
+    return MulDiv(units, y, 8);
+}
 
 QRect DialogBaseUnits::ToPixels(int ux, int uy, int cx, int cy) const {
     return QRect(ToPixelsX(ux), ToPixelsY(uy), ToPixelsX(cx), ToPixelsY(cy));

@@ -33,7 +33,8 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
     case DialogControlClass::Button:
         switch (item.style & BS_TYPEMASK) {
         case BS_GROUPBOX:
-            return new DialogGroupBox(text, (item.style & BS_FLAT) != 0, (item.exStyle & WS_EX_CLIENTEDGE) != 0, page);
+            return new DialogGroupBox(text, (item.style & BS_FLAT) != 0,
+                                      (item.exStyle & WS_EX_CLIENTEDGE) != 0, page);
         case BS_AUTOCHECKBOX: {
             auto* box = new QCheckBox(text, page);
             box->setStyle(DialogStyle::Instance());
@@ -73,24 +74,27 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
 
 bool IsTabStop(const DialogControls::Control& control) {
     const QWidget* widget = control.widget;
-    return (control.item->style & WS_TABSTOP) != 0 && widget != nullptr && widget->isEnabled() && !widget->isHidden();
+    return (control.item->style & WS_TABSTOP) != 0 && widget != nullptr && widget->isEnabled() &&
+           !widget->isHidden();
 }
 
 } // namespace
 
 DialogControls::DialogControls(QObject* parent) : QObject(parent) {}
 
-void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,
-                             Notify notify) {
+void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units,
+                             QWidget* page, Notify notify) {
     QWidget* previousTabStop = nullptr;
     for (const DialogItemTemplate& item : dialog.items) {
         if ((item.style & WS_VISIBLE) == 0)
             continue;
         QWidget* widget = MakeWidget(item, units, page);
         widget->setGeometry(units.ToPixels(item.x, item.y, item.cx, item.cy));
-        const bool groupBox = item.controlClass == DialogControlClass::Button && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+        const bool groupBox = item.controlClass == DialogControlClass::Button &&
+                              (item.style & BS_TYPEMASK) == BS_GROUPBOX;
         if (!groupBox) {
-            widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+            widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
             if (!item.text.empty())
                 widget->setAccessibleName(WithoutMnemonic(TextOf(item)));
             widget->installEventFilter(this);
@@ -106,7 +110,8 @@ void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits
                 if (notify)
                     notify(id, BN_CLICKED);
             });
-            if (item.controlClass == DialogControlClass::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            if (item.controlClass == DialogControlClass::Button &&
+                (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
                 m_defaultButton = button;
         }
         if (groupBox)
@@ -137,7 +142,9 @@ QWidget* DialogControls::Item(int id) const {
     return nullptr;
 }
 
-QAbstractButton* DialogControls::DefaultButton() const { return m_defaultButton; }
+QAbstractButton* DialogControls::DefaultButton() const {
+    return m_defaultButton;
+}
 
 QString DialogControls::ControlText(const QWidget* widget) {
     if (auto* edit = qobject_cast<const DialogEdit*>(widget))

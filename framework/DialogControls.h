@@ -42,7 +42,8 @@ public:
 
     explicit DialogControls(QObject* parent = nullptr);
 
-    void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page, Notify notify);
+    void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,
+                 Notify notify);
 
     const std::vector<Control>& Controls() const { return m_controls; }
     // The widget of control `id`, or nullptr (unnumbered or not made).

@@ -36,12 +36,13 @@ void DialogGroupBox::paintEvent(QPaintEvent*) {
     }
     if (!m_caption.isEmpty()) {
         const int indent = metrics.averageCharWidth() + 2;
-        QRect textRect(r.left() + indent, r.top(), metrics.horizontalAdvance(m_caption) + 4, textHeight);
+        QRect textRect(r.left() + indent, r.top(), metrics.horizontalAdvance(m_caption) + 4,
+                       textHeight);
         textRect = textRect.intersected(r);
         painter.fillRect(textRect, pal.color(QPalette::Window));
         painter.setPen(pal.color(QPalette::WindowText));
-        painter.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         m_caption);
+        painter.drawText(textRect.adjusted(2, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, m_caption);
     }
 }
 

@@ -60,9 +60,9 @@ struct DialogItemTemplate {
 };
 
 struct DialogTemplate {
-    UINT id;                  // resource number
-    int cx;                   // width, dialog units
-    int cy;                   // height, dialog units
+    UINT id; // resource number
+    int cx;  // width, dialog units
+    int cy;  // height, dialog units
     std::string_view fontName;
     int pointSize;
     DWORD style;

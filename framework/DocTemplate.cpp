@@ -16,10 +16,12 @@ const CRuntimeClass CDocTemplate::runtimeClass{"CDocTemplate", &CCmdTarget::runt
 
 CDocTemplate::CDocTemplate(UINT resourceId, const CString& docString, const CRuntimeClass* docClass,
                            const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
-    : m_nIDResource(resourceId), m_docString(docString), m_pDocClass(docClass), m_pFrameClass(frameClass),
-      m_pViewClass(viewClass) {}
+    : m_nIDResource(resourceId), m_docString(docString), m_pDocClass(docClass),
+      m_pFrameClass(frameClass), m_pViewClass(viewClass) {}
 
-CDocTemplate::~CDocTemplate() { CloseAllDocuments(); }
+CDocTemplate::~CDocTemplate() {
+    CloseAllDocuments();
+}
 
 BOOL CDocTemplate::GetDocString(CString& value, DocStringIndex index) const {
     const QStringList fields = m_docString.split(QLatin1Char('\n'));

@@ -150,8 +150,8 @@ BOOL CDocument::DoSave(const CString* path, BOOL replace) {
                 m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
             newName = CDocumentFile::ProposedFileName(m_strTitle, extension);
         }
-        if (!CDocManager::DoPromptFileName(newName, QStringLiteral("Save As"), CDocManager::PromptSaveAs,
-                                           m_pDocTemplate))
+        if (!CDocManager::DoPromptFileName(newName, QStringLiteral("Save As"),
+                                           CDocManager::PromptSaveAs, m_pDocTemplate))
             return FALSE;
     }
     if (!OnSaveDocument(newName))
@@ -165,15 +165,17 @@ BOOL CDocument::DoFileSave() {
     const QFileInfo info(m_strPathName);
     // A file without any write permission counts as read-only also for a
     // user whom permissions do not bind (the superuser).
-    const bool readOnly =
-        !info.isWritable() ||
-        (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) == 0;
+    const bool readOnly = !info.isWritable() ||
+                          (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+                                                 QFileDevice::WriteOther)) == 0;
     if (m_strPathName.isEmpty() || !info.exists() || readOnly)
         return DoSave(nullptr);
     return DoSave(&m_strPathName);
 }
 
-BOOL CDocument::SaveModified() { return TRUE; }
+BOOL CDocument::SaveModified() {
+    return TRUE;
+}
 
 void CDocument::OnFileClose() {
     if (!SaveModified())
@@ -181,9 +183,13 @@ void CDocument::OnFileClose() {
     OnCloseDocument();
 }
 
-void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
 
-void CDocument::OnFileSaveAs() { DoSave(nullptr); }
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
+}
 
 BOOL CDocument::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     if (CCmdTarget::OnCmdMsg(id, code, ui, mode))

@@ -87,7 +87,8 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
 
-    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
+    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,
+                  CmdDispatch mode = CmdDispatch::Call) override;
 
     bool m_bAutoDelete = true;
 

@@ -27,7 +27,9 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     return area;
 }
 
-QWidget* CFormView::GetDlgItem(int id) const { return m_controls != nullptr ? m_controls->Item(id) : nullptr; }
+QWidget* CFormView::GetDlgItem(int id) const {
+    return m_controls != nullptr ? m_controls->Item(id) : nullptr;
+}
 
 BOOL CFormView::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kGrayed = "dravontileGrayed";
 constexpr const char* kRecentEntry = "dravontileRecentFile";
 constexpr const char* kWindowEntry = "dravontileWindowEntry";
-constexpr UINT kFirstWindowCommand = ID_WINDOW_NEW;     // 57648
+constexpr UINT kFirstWindowCommand = ID_WINDOW_NEW;      // 57648
 constexpr UINT kLastWindowCommand = ID_WINDOW_TILE_HORZ; // 57651
 constexpr int kMaxListedWindows = 9;
 constexpr int kMaxRecentFiles = 16;
@@ -123,7 +123,8 @@ void CFrameMenu::UpdatePopup(QMenu* popup) {
     UpdateWindowList(popup);
     const QList<QAction*> actions = popup->actions();
     for (QAction* action : actions) {
-        if (action->isSeparator() || action->menu() != nullptr || action->property(kWindowEntry).toBool())
+        if (action->isSeparator() || action->menu() != nullptr ||
+            action->property(kWindowEntry).toBool())
             continue;
         if (action->property(kGrayed).toBool()) {
             action->setEnabled(false);
@@ -166,7 +167,8 @@ void CFrameMenu::UpdateWindowList(QMenu* popup) {
     const QList<QAction*> actions = popup->actions();
     for (QAction* action : actions) {
         const UINT command = action->data().toUInt();
-        if (!action->property(kWindowEntry).toBool() && command >= kFirstWindowCommand && command <= kLastWindowCommand)
+        if (!action->property(kWindowEntry).toBool() && command >= kFirstWindowCommand &&
+            command <= kLastWindowCommand)
             isWindowMenu = true;
     }
     if (!isWindowMenu)
@@ -186,7 +188,8 @@ void CFrameMenu::UpdateWindowList(QMenu* popup) {
     const QString prompt = AfxLoadString(AFX_IDS_MDICHILD);
     for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
         QPointer<QMdiSubWindow> window = windows[i];
-        QAction* action = popup->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        QAction* action =
+            popup->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
         action->setProperty(kWindowEntry, true);
         action->setData(AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
         action->setCheckable(true);

@@ -40,7 +40,6 @@ namespace dravontile {
 
 class CFrameWnd;
 
-
 class CFrameMenu {
 public:
     // `frame` must have a QMainWindow widget; `area` (may be nullptr) holds

@@ -44,7 +44,9 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     return OnCreateClient(&cs, context);
 }
 
-QWidget* CFrameWnd::CreateFrameWidget(CWnd*) { return new QMainWindow; }
+QWidget* CFrameWnd::CreateFrameWidget(CWnd*) {
+    return new QMainWindow;
+}
 
 void CFrameWnd::SetViewWidget(QWidget* viewWidget) {
     if (auto* window = qobject_cast<QMainWindow*>(GetSafeWidget()))
@@ -90,7 +92,9 @@ QSize CFrameWnd::GetClientSize() const {
     return widget->contentsRect().size();
 }
 
-void CFrameWnd::SetActiveView(CView* view) { m_pViewActive = view; }
+void CFrameWnd::SetActiveView(CView* view) {
+    m_pViewActive = view;
+}
 
 CDocument* CFrameWnd::GetActiveDocument() const {
     return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
@@ -133,7 +137,9 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     return GetParentFrame() == nullptr && app != nullptr && app->OnCmdMsg(id, code, ui, mode);
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
     if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
@@ -143,12 +149,15 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
     QWidget* window = GetSafeWidget();
     auto* target = qobject_cast<QWidget*>(msg->target);
     if (window == nullptr || target == nullptr || target->window() != window ||
-        QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr)
         return FALSE;
     return AfxTranslateAccelerator(this, AfxFindAccelerators(m_nIDHelp), *msg);
 }
 
-void CFrameWnd::EnableDocking(DWORD dockStyle) { m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY; }
+void CFrameWnd::EnableDocking(DWORD dockStyle) {
+    m_dwDockStyle = dockStyle & CBRS_ALIGN_ANY;
+}
 
 void CFrameWnd::DockControlBar(CControlBar* bar) {
     auto* window = qobject_cast<QMainWindow*>(GetSafeWidget());

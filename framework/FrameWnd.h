@@ -51,7 +51,8 @@ public:
     // Sets the caption from the active document (FWS_ADDTOTITLE frames).
     virtual void OnUpdateFrameTitle(BOOL addToTitle);
 
-    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
+    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,
+                  CmdDispatch mode = CmdDispatch::Call) override;
     void PostNcDestroy() override;
 
     // Input about to be dispatched (see CWinApp::PreTranslateMessage): key

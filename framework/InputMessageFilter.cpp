@@ -17,7 +17,8 @@ namespace {
 // Presses on these widgets themselves are on a window's frame, title bar or
 // menus, not in a client area.
 bool IsNonClient(const QObject* receiver) {
-    return qobject_cast<const QMenuBar*>(receiver) != nullptr || qobject_cast<const QMenu*>(receiver) != nullptr ||
+    return qobject_cast<const QMenuBar*>(receiver) != nullptr ||
+           qobject_cast<const QMenu*>(receiver) != nullptr ||
            qobject_cast<const QMdiSubWindow*>(receiver) != nullptr;
 }
 
@@ -47,7 +48,8 @@ UINT CInputMessageFilter::MessageOf(const QObject* receiver, const QEvent* event
         return KeyMessage(static_cast<const QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress: {
-        const bool nonClient = event->type() == QEvent::NonClientAreaMouseButtonPress || IsNonClient(receiver);
+        const bool nonClient =
+            event->type() == QEvent::NonClientAreaMouseButtonPress || IsNonClient(receiver);
         switch (static_cast<const QMouseEvent*>(event)->button()) {
         case Qt::LeftButton:
             return nonClient ? WM_NCLBUTTONDOWN : WM_LBUTTONDOWN;
@@ -95,8 +97,8 @@ bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress &&
-        type != QEvent::NonClientAreaMouseButtonPress)
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+        type != QEvent::MouseButtonPress && type != QEvent::NonClientAreaMouseButtonPress)
         return false;
     if (IsPropagation(watched, event))
         return false; // offered at its first receiver, which kept it if consumed
@@ -118,7 +120,8 @@ bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_overridePending && key->key() == m_overrideKey && key->modifiers() == m_overrideModifiers) {
+        if (m_overridePending && key->key() == m_overrideKey &&
+            key->modifiers() == m_overrideModifiers) {
             m_overridePending = false;
             m_lastEvent = event;
             m_lastReceiver = watched;

@@ -38,13 +38,16 @@ LockKeys CLockKeyState::Query() {
     return source ? source() : QueryPlatform();
 }
 
-void CLockKeyState::SetSource(Source source) { CurrentSource() = std::move(source); }
+void CLockKeyState::SetSource(Source source) {
+    CurrentSource() = std::move(source);
+}
 
 LockKeys CLockKeyState::QueryPlatform() {
     LockKeys keys;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return keys;
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                   : nullptr;
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display == nullptr)
         return keys;

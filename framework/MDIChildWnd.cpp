@@ -37,7 +37,9 @@ void CMDIChildWnd::SetViewWidget(QWidget* viewWidget) {
         sub->setWidget(viewWidget);
 }
 
-QMdiSubWindow* CMDIChildWnd::SubWindow() const { return qobject_cast<QMdiSubWindow*>(GetSafeWidget()); }
+QMdiSubWindow* CMDIChildWnd::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(GetSafeWidget());
+}
 
 QSize CMDIChildWnd::GetClientSize() const {
     const QMdiSubWindow* sub = SubWindow();

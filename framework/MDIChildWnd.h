@@ -35,7 +35,8 @@ public:
 
     // The sub-window's inside, below its title bar.
     QSize GetClientSize() const override;
-    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
+    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,
+                  CmdDispatch mode = CmdDispatch::Call) override;
 
 protected:
     // `parent` must be the CMDIFrameWnd whose area takes the window.

@@ -31,9 +31,12 @@ const CRuntimeClass CMDIFrameWnd::runtimeClass{"CMDIFrameWnd", &CFrameWnd::runti
 const MessageMapEntry CMDIFrameWnd::messageEntries[] = {
     MessageEntry(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
     {WM_COMMAND, CN_COMMAND, ID_WINDOW_NEW, ID_WINDOW_NEW, Handler<&CMDIFrameWnd::OnWindowNew>},
-    {WM_COMMAND, CN_COMMAND, ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, Handler<&CMDIFrameWnd::OnWindowCascade>},
-    {WM_COMMAND, CN_COMMAND, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ, Handler<&CMDIFrameWnd::OnWindowTile>},
-    {WM_COMMAND, CN_COMMAND, ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, Handler<&CMDIFrameWnd::OnWindowArrange>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_CASCADE, ID_WINDOW_CASCADE,
+     Handler<&CMDIFrameWnd::OnWindowCascade>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ,
+     Handler<&CMDIFrameWnd::OnWindowTile>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE,
+     Handler<&CMDIFrameWnd::OnWindowArrange>},
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_WINDOW_NEW, ID_WINDOW_TILE_HORZ,
      Handler<&CMDIFrameWnd::OnUpdateMDIWindowCmd>},
     {WM_COMMAND, CN_COMMAND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, Handler<&CFrameWnd::OnBarCheck>},
@@ -81,7 +84,9 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
             sub = windows.last();
     }
     CWnd* wnd = CWnd::FromWidget(sub);
-    return wnd != nullptr && wnd->IsKindOf(&CMDIChildWnd::runtimeClass) ? static_cast<CMDIChildWnd*>(wnd) : nullptr;
+    return wnd != nullptr && wnd->IsKindOf(&CMDIChildWnd::runtimeClass)
+               ? static_cast<CMDIChildWnd*>(wnd)
+               : nullptr;
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -132,7 +137,9 @@ void ShowIdleMessage(const CFrameWnd* frame) {
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
 
-CMDIFrameWnd::~CMDIFrameWnd() { QObject::disconnect(m_idleConnection); }
+CMDIFrameWnd::~CMDIFrameWnd() {
+    QObject::disconnect(m_idleConnection);
+}
 
 void CMDIFrameWnd::AttachShell(QMdiArea* area) {
     m_menu = std::make_unique<CFrameMenu>(this, area);
@@ -144,8 +151,8 @@ void CMDIFrameWnd::AttachShell(QMdiArea* area) {
     });
     // The program is idle when the event loop is about to wait.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        m_idleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, area,
-                                            [this] { OnIdleUpdateCmdUI(); });
+        m_idleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                            area, [this] { OnIdleUpdateCmdUI(); });
 }
 
 void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
@@ -164,10 +171,12 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
         }
         for (const SystemItem& item : kSystemItems)
             if (text == QLatin1String(item.text))
-                action->setStatusTip(AfxLoadString(StandardIds::SystemCommandPromptId(item.command)));
+                action->setStatusTip(
+                    AfxLoadString(StandardIds::SystemCommandPromptId(item.command)));
     }
     QAction* next = new QAction(QStringLiteral("Nex&t\tCtrl+F6"), menu);
-    next->setStatusTip(AfxLoadString(StandardIds::SystemCommandPromptId(StandardIds::SC_NEXTWINDOW)));
+    next->setStatusTip(
+        AfxLoadString(StandardIds::SystemCommandPromptId(StandardIds::SC_NEXTWINDOW)));
     QObject::connect(next, &QAction::triggered, window, [window] {
         if (QMdiArea* area = window->mdiArea())
             area->activateNextSubWindow();
@@ -244,7 +253,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
     auto* target = qobject_cast<QWidget*>(msg->target);
     QMdiArea* area = GetMdiArea();
     if (area == nullptr || target == nullptr || target->window() != GetSafeWidget() ||
-        QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+        QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr)
         return FALSE;
     const bool shift = (msg->modifiers & Qt::ShiftModifier) != 0;
     if (msg->key == Qt::Key_F4 && !shift) {
@@ -301,6 +311,8 @@ void CMDIFrameWnd::OnWindowArrange() {
     }
 }
 
-void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* ui) { ui->Enable(MDIGetActive() != nullptr ? TRUE : FALSE); }
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* ui) {
+    ui->Enable(MDIGetActive() != nullptr ? TRUE : FALSE);
+}
 
 } // namespace dravontile

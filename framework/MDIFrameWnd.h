@@ -37,7 +37,8 @@ public:
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() const override;
 
-    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
+    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,
+                  CmdDispatch mode = CmdDispatch::Call) override;
 
     // WM_CREATE: makes the document-window area. Derived frames that handle
     // WM_CREATE call this first.

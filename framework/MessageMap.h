@@ -60,15 +60,10 @@ struct MessageMap {
 
 namespace detail {
 
-template <class T>
-struct MemberClass;
-template <class R, class C, class... A>
-struct MemberClass<R (C::*)(A...)> {
-    using type = C;
-};
+template <class T> struct MemberClass;
+template <class R, class C, class... A> struct MemberClass<R (C::*)(A...)> { using type = C; };
 
-template <auto Method>
-LRESULT Thunk(CCmdTarget& target, const MessageCall& call) {
+template <auto Method> LRESULT Thunk(CCmdTarget& target, const MessageCall& call) {
     using Owner = typename MemberClass<decltype(Method)>::type;
     auto& self = static_cast<Owner&>(target);
     using M = decltype(Method);
@@ -82,20 +77,21 @@ LRESULT Thunk(CCmdTarget& target, const MessageCall& call) {
         (self.*Method)(call.ui);
         return 0;
     } else {
-        static_assert(std::is_invocable_v<M, Owner&, LPCREATESTRUCT>, "unsupported handler signature");
+        static_assert(std::is_invocable_v<M, Owner&, LPCREATESTRUCT>,
+                      "unsupported handler signature");
         return (self.*Method)(reinterpret_cast<LPCREATESTRUCT>(call.lParam));
     }
 }
 
 } // namespace detail
 
-template <auto Method>
-inline constexpr MessageHandler Handler = &detail::Thunk<Method>;
+template <auto Method> inline constexpr MessageHandler Handler = &detail::Thunk<Method>;
 
 constexpr MessageMapEntry CommandEntry(UINT code, UINT id, MessageHandler handler) {
     return {WM_COMMAND, code, id, id, handler};
 }
-constexpr MessageMapEntry CommandRangeEntry(UINT code, UINT firstId, UINT lastId, MessageHandler handler) {
+constexpr MessageMapEntry CommandRangeEntry(UINT code, UINT firstId, UINT lastId,
+                                            MessageHandler handler) {
     return {WM_COMMAND, code, firstId, lastId, handler};
 }
 constexpr MessageMapEntry UpdateCommandEntry(UINT id, MessageHandler handler) {

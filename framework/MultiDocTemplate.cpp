@@ -5,7 +5,8 @@
 
 namespace dravontile {
 
-const CRuntimeClass CMultiDocTemplate::runtimeClass{"CMultiDocTemplate", &CDocTemplate::runtimeClass, nullptr};
+const CRuntimeClass CMultiDocTemplate::runtimeClass{"CMultiDocTemplate",
+                                                    &CDocTemplate::runtimeClass, nullptr};
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* doc) {
     CString name;

@@ -9,7 +9,8 @@ const CRuntimeClass CObject::runtimeClass{"CObject", nullptr, nullptr};
 void CObject::AssertValid() const {}
 
 void CObject::Dump(std::ostream& out) const {
-    out << "a " << GetRuntimeClass()->m_lpszClassName << " at " << static_cast<const void*>(this) << "\n";
+    out << "a " << GetRuntimeClass()->m_lpszClassName << " at " << static_cast<const void*>(this)
+        << "\n";
 }
 
 } // namespace dravontile

@@ -25,13 +25,21 @@ CString FromView(std::string_view text) {
 
 } // namespace
 
-void AfxSetStringTable(std::span<const StringResource> table) { Registered().strings = table; }
+void AfxSetStringTable(std::span<const StringResource> table) {
+    Registered().strings = table;
+}
 
-void AfxRegisterMenu(UINT id, MenuBarResource menu) { Registered().menus[id] = menu; }
+void AfxRegisterMenu(UINT id, MenuBarResource menu) {
+    Registered().menus[id] = menu;
+}
 
-void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table) { Registered().accelerators[id] = table; }
+void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table) {
+    Registered().accelerators[id] = table;
+}
 
-void AfxRegisterIcon(UINT id, const QString& path) { Registered().icons[id] = path; }
+void AfxRegisterIcon(UINT id, const QString& path) {
+    Registered().icons[id] = path;
+}
 
 QIcon AfxLoadIcon(UINT id) {
     const auto& icons = Registered().icons;
@@ -39,7 +47,9 @@ QIcon AfxLoadIcon(UINT id) {
     return found != icons.end() ? QIcon(found->second) : QIcon();
 }
 
-void AfxRegisterDialog(UINT id, const DialogResource* dialog) { Registered().dialogs[id] = dialog; }
+void AfxRegisterDialog(UINT id, const DialogResource* dialog) {
+    Registered().dialogs[id] = dialog;
+}
 
 const DialogResource* AfxFindDialog(UINT id) {
     const auto& dialogs = Registered().dialogs;
@@ -47,7 +57,9 @@ const DialogResource* AfxFindDialog(UINT id) {
     return found != dialogs.end() ? found->second : nullptr;
 }
 
-CString AfxLoadString(UINT id) { return FromView(FindStringResource(Registered().strings, id)); }
+CString AfxLoadString(UINT id) {
+    return FromView(FindStringResource(Registered().strings, id));
+}
 
 CString AfxLoadStringField(UINT id, unsigned field) {
     return FromView(StringResourceField(FindStringResource(Registered().strings, id), field));

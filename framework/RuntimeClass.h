@@ -25,13 +25,11 @@ struct CRuntimeClass {
     bool IsDerivedFrom(const CRuntimeClass* base) const;
 };
 
-template <class T>
-CObject* CreateObjectOf() {
+template <class T> CObject* CreateObjectOf() {
     return new T;
 }
 
-template <class T>
-constexpr const CRuntimeClass* RUNTIME_CLASS() {
+template <class T> constexpr const CRuntimeClass* RUNTIME_CLASS() {
     return &T::runtimeClass;
 }
 

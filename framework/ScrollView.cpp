@@ -20,7 +20,9 @@ QWidget* CScrollView::CreateViewWidget(QWidget* parent) {
     return area;
 }
 
-QScrollArea* CScrollView::ScrollArea() const { return qobject_cast<QScrollArea*>(GetSafeWidget()); }
+QScrollArea* CScrollView::ScrollArea() const {
+    return qobject_cast<QScrollArea*>(GetSafeWidget());
+}
 
 QWidget* CScrollView::Page() const {
     QScrollArea* area = ScrollArea();

@@ -99,12 +99,11 @@ inline constexpr unsigned AFX_IDS_MDICHILD = 61215;
 
 // Prompt string for a window-menu command value, or 0 when the value is not
 // a window-menu command.
-constexpr unsigned SystemCommandPromptId(unsigned systemCommand)
-{
-  if (systemCommand < SC_SIZE || systemCommand > SC_LAST) {
-    return 0;
-  }
-  return AFX_IDS_SCFIRST + (systemCommand - SC_SIZE) / 16;
+constexpr unsigned SystemCommandPromptId(unsigned systemCommand) {
+    if (systemCommand < SC_SIZE || systemCommand > SC_LAST) {
+        return 0;
+    }
+    return AFX_IDS_SCFIRST + (systemCommand - SC_SIZE) / 16;
 }
 
 } // namespace StandardIds

@@ -59,7 +59,9 @@ BOOL CStatusBar::Create(CFrameWnd* parent, DWORD style, UINT id) {
     return TRUE;
 }
 
-QStatusBar* CStatusBar::GetStatusBarCtrl() const { return qobject_cast<QStatusBar*>(GetSafeWidget()); }
+QStatusBar* CStatusBar::GetStatusBarCtrl() const {
+    return qobject_cast<QStatusBar*>(GetSafeWidget());
+}
 
 BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
     QStatusBar* bar = GetStatusBarCtrl();
@@ -87,7 +89,8 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
             label->setObjectName(text);
             label->setAccessibleName(text);
             label->setAlignment(Qt::AlignCenter);
-            const int margins = 2 * label->frameWidth() + label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            const int margins =
+                2 * label->frameWidth() + label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
             label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + margins);
             bar->addPermanentWidget(label);
         }
@@ -103,7 +106,8 @@ UINT CStatusBar::GetItemID(int index) const {
 }
 
 QLabel* CStatusBar::GetPane(int index) const {
-    return index >= 0 && index < GetCount() ? m_panes[static_cast<std::size_t>(index)].label : nullptr;
+    return index >= 0 && index < GetCount() ? m_panes[static_cast<std::size_t>(index)].label
+                                            : nullptr;
 }
 
 CString CStatusBar::GetPaneText(int index) const {
@@ -121,9 +125,13 @@ int CStatusBar::GetPaneWidth(int index) const {
     return label != nullptr ? label->width() : 0;
 }
 
-void CStatusBar::SetMessageText(const CString& text) { SetPaneText(0, text); }
+void CStatusBar::SetMessageText(const CString& text) {
+    SetPaneText(0, text);
+}
 
-void CStatusBar::ShowIdleMessage() { SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE)); }
+void CStatusBar::ShowIdleMessage() {
+    SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE));
+}
 
 void CStatusBar::OnStatusTip(const QString& tip) {
     if (!tip.isEmpty())

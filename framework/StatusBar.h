@@ -28,7 +28,6 @@ class QStatusBar;
 
 namespace dravontile {
 
-
 class CStatusBar : public CControlBar {
 public:
     static const CRuntimeClass runtimeClass;

@@ -41,7 +41,8 @@ Qt::ToolBarAreas AreasOf(DWORD dockStyle) {
 
 // The button image at `index`, silver made transparent.
 QIcon ButtonImage(const QImage& strip, int index, int width, int height) {
-    QImage image = strip.copy(index * width, 0, width, height).convertToFormat(QImage::Format_ARGB32);
+    QImage image =
+        strip.copy(index * width, 0, width, height).convertToFormat(QImage::Format_ARGB32);
     const QRgb silver = qRgb(0xC0, 0xC0, 0xC0);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -76,7 +77,9 @@ BOOL CToolBar::CreateEx(CFrameWnd* parent, DWORD ctrlStyle, DWORD style, UINT id
     return TRUE;
 }
 
-QToolBar* CToolBar::GetToolBarCtrl() const { return qobject_cast<QToolBar*>(GetSafeWidget()); }
+QToolBar* CToolBar::GetToolBarCtrl() const {
+    return qobject_cast<QToolBar*>(GetSafeWidget());
+}
 
 BOOL CToolBar::LoadToolBar(const ToolBarResource& resource, const QString& bitmapPath) {
     QToolBar* bar = GetToolBarCtrl();
@@ -148,7 +151,8 @@ void CToolBar::ApplyDocking() {
     if (bar == nullptr)
         return;
     const Qt::ToolBarAreas areas = AreasOf(m_dwDockStyle);
-    bar->setAllowedAreas(areas == Qt::ToolBarAreas() ? Qt::ToolBarAreas(bar->allowedAreas()) : areas);
+    bar->setAllowedAreas(areas == Qt::ToolBarAreas() ? Qt::ToolBarAreas(bar->allowedAreas())
+                                                     : areas);
 }
 
 } // namespace dravontile

@@ -6,18 +6,17 @@
 // numbers in order, 0 marking a separator. The bitmap holds one image per
 // button (separators have none), side by side in button order.
 struct ToolBarResource {
-  int imageWidth = 16;  // pixels
-  int imageHeight = 15; // pixels
-  std::span<const unsigned> items;
+    int imageWidth = 16;  // pixels
+    int imageHeight = 15; // pixels
+    std::span<const unsigned> items;
 
-  static constexpr unsigned Separator = 0;
+    static constexpr unsigned Separator = 0;
 
-  constexpr int ButtonCount() const
-  {
-    int count = 0;
-    for (const unsigned command : items) {
-      count += command != Separator ? 1 : 0;
+    constexpr int ButtonCount() const {
+        int count = 0;
+        for (const unsigned command : items) {
+            count += command != Separator ? 1 : 0;
+        }
+        return count;
     }
-    return count;
-  }
 };

@@ -7,7 +7,9 @@ namespace dravontile {
 
 namespace {
 
-bool IsLetterOrDigit(std::uint16_t key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
+bool IsLetterOrDigit(std::uint16_t key) {
+    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+}
 
 } // namespace
 

@@ -42,9 +42,13 @@ BOOL CView::Create(QWidget* parent, CCreateContext* context) {
     return SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 ? FALSE : TRUE;
 }
 
-QWidget* CView::CreateViewWidget(QWidget* parent) { return new QWidget(parent); }
+QWidget* CView::CreateViewWidget(QWidget* parent) {
+    return new QWidget(parent);
+}
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0); }
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0);
+}
 
 void CView::OnUpdate(CView*, LPARAM) {
     if (QWidget* widget = GetSafeWidget())
@@ -57,9 +61,13 @@ BOOL CView::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     return m_pDocument != nullptr && m_pDocument->OnCmdMsg(id, code, ui, mode);
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+    delete this;
+}
 
-BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+BOOL CView::OnPreparePrinting(CPrintInfo* info) {
+    return DoPreparePrinting(info);
+}
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
@@ -68,7 +76,9 @@ void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
         info->m_bContinuePrinting = info->m_nCurPage == 1 ? TRUE : FALSE;
 }
 
-void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+void CView::OnPrint(CDC* dc, CPrintInfo*) {
+    OnDraw(dc);
+}
 
 void CView::OnDraw(CDC*) {}
 
@@ -91,7 +101,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (info->GetMaxPage() != CPrintInfo::kUnknownPage) {
-        dialog.setMinMax(static_cast<int>(info->GetMinPage()), static_cast<int>(info->GetMaxPage()));
+        dialog.setMinMax(static_cast<int>(info->GetMinPage()),
+                         static_cast<int>(info->GetMaxPage()));
     } else {
         // Without a page count there is no range to choose.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

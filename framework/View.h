@@ -45,7 +45,8 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* sender, LPARAM hint);
 
-    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr, CmdDispatch mode = CmdDispatch::Call) override;
+    BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,
+                  CmdDispatch mode = CmdDispatch::Call) override;
     void PostNcDestroy() override;
 
     // ---- Printing ----

@@ -36,14 +36,16 @@ const MessageMapEntry CWinApp::messageEntries[] = {
     CommandEntry(CN_COMMAND, ID_FILE_NEW, Handler<&CWinApp::OnFileNew>),
     CommandEntry(CN_COMMAND, ID_FILE_OPEN, Handler<&CWinApp::OnFileOpen>),
     CommandEntry(CN_COMMAND, ID_FILE_PRINT_SETUP, Handler<&CWinApp::OnFilePrintSetup>),
-    CommandRangeEntry(CN_COMMAND, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, Handler<&CWinApp::OnOpenRecentFile>),
+    CommandRangeEntry(CN_COMMAND, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
+                      Handler<&CWinApp::OnOpenRecentFile>),
     CommandRangeEntry(CN_UPDATE_COMMAND_UI, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
                       Handler<&CWinApp::OnUpdateRecentFile>),
     CommandEntry(CN_COMMAND, ID_APP_EXIT, Handler<&CWinApp::OnAppExit>),
 };
 const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : QString()) {
+CWinApp::CWinApp(const char* appName)
+    : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : QString()) {
     g_app = this;
 }
 
@@ -62,14 +64,18 @@ int CWinApp::ExitInstance() {
     return 0;
 }
 
-void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) { m_templates.emplace_back(docTemplate); }
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+    m_templates.emplace_back(docTemplate);
+}
 
 void CWinApp::CloseAllDocuments() {
     while (!m_templates.empty())
         m_templates.pop_back();
 }
 
-void CWinApp::OnFileNew() { CreateNewDocument(); }
+void CWinApp::OnFileNew() {
+    CreateNewDocument();
+}
 
 CDocument* CWinApp::CreateNewDocument() {
     if (m_templates.empty())
@@ -102,7 +108,8 @@ void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
     // A missing, unreadable or damaged file reads as empty: never a failed start.
     m_pSettings->Load();
     m_pRecentFileList->ReadList(*m_pSettings);
-    m_nNumPreviewPages = m_pSettings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
+    m_nNumPreviewPages =
+        m_pSettings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
 }
 
 void CWinApp::SaveStdProfileSettings() {
@@ -111,7 +118,8 @@ void CWinApp::SaveStdProfileSettings() {
     if (m_pRecentFileList != nullptr)
         m_pRecentFileList->WriteList(*m_pSettings);
     if (m_nNumPreviewPages != 0)
-        m_pSettings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), m_nNumPreviewPages);
+        m_pSettings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
+                                     m_nNumPreviewPages);
     m_pSettings->Save();
 }
 
@@ -126,7 +134,9 @@ QStringList CWinApp::GetCommandLine() const {
     return QCoreApplication::arguments().mid(1);
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info) const { ::ParseCommandLine(GetCommandLine(), info); }
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+    ::ParseCommandLine(GetCommandLine(), info);
+}
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     switch (info.m_nShellCommand) {
@@ -143,7 +153,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         OpenDocumentFile(info.m_strFileName);
         if (m_pMainWnd != nullptr) {
             m_pCmdInfo = &info;
-            m_pMainWnd->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
+            m_pMainWnd->SendMessage(WM_COMMAND,
+                                    MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
             m_pCmdInfo = nullptr;
         }
         return FALSE;
@@ -156,8 +167,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
             m_pSettings->RemoveAll();
         m_bSkipSaveSettings = true;
         if (!info.m_bRunEmbedded)
-            AfxMessageBox(QStringLiteral("System registry entries have been removed and the INI file (if any) "
-                                         "was deleted."),
+            AfxMessageBox(QStringLiteral(
+                              "System registry entries have been removed and the INI file (if any) "
+                              "was deleted."),
                           MB_OK);
         return FALSE;
     case CCommandLineInfo::FileNothing:
@@ -211,7 +223,8 @@ void CWinApp::OnOpenRecentFile(UINT id) {
 
 void CWinApp::OnUpdateRecentFile(CCmdUI* ui) {
     const int index = static_cast<int>(ui->m_nID - ID_FILE_MRU_FILE1);
-    ui->Enable(m_pRecentFileList != nullptr && index < m_pRecentFileList->GetCount() ? TRUE : FALSE);
+    ui->Enable(m_pRecentFileList != nullptr && index < m_pRecentFileList->GetCount() ? TRUE
+                                                                                     : FALSE);
 }
 
 QPrinter* CWinApp::GetPrinter() {
@@ -250,7 +263,8 @@ QString FindShellLauncher() {
 
 void CWinApp::PostQuit() {
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void CWinApp::EnableShellOpen() {
@@ -268,7 +282,9 @@ void CWinApp::EnableShellOpen() {
         return;
     }
     QObject::connect(server.get(), &CShellRequestServer::commandReceived, server.get(),
-                     [this](const QString& verb, const QStringList& arguments) { OnDDECommand(verb, arguments); });
+                     [this](const QString& verb, const QStringList& arguments) {
+                         OnDDECommand(verb, arguments);
+                     });
     m_pShellServer = std::move(server);
 }
 
@@ -280,8 +296,9 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
     const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
     const UINT documentIcon = m_templates.empty() ? 0 : m_templates.front()->GetResourceId();
-    CDesktopRegistration::Icons icons{GetShellIconPng(programIcon, 16), GetShellIconPng(programIcon, 32),
-                                      GetShellIconPng(documentIcon, 16), GetShellIconPng(documentIcon, 32)};
+    CDesktopRegistration::Icons icons{
+        GetShellIconPng(programIcon, 16), GetShellIconPng(programIcon, 32),
+        GetShellIconPng(documentIcon, 16), GetShellIconPng(documentIcon, 32)};
     // A document type without an icon of its own shows the program's.
     if (icons.document16.isEmpty() && icons.document32.isEmpty()) {
         icons.document16 = icons.program16;
@@ -291,10 +308,13 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
 }
 
 void CWinApp::UnregisterShellFileTypes() {
-    CDesktopRegistration(QCoreApplication::applicationFilePath(), FindShellLauncher(), {}).Unregister();
+    CDesktopRegistration(QCoreApplication::applicationFilePath(), FindShellLauncher(), {})
+        .Unregister();
 }
 
-QByteArray CWinApp::GetShellIconPng(UINT, int) const { return {}; }
+QByteArray CWinApp::GetShellIconPng(UINT, int) const {
+    return {};
+}
 
 BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
     if (arguments.isEmpty())
@@ -320,12 +340,14 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
     const bool userControl = m_pMainWnd != nullptr && m_pMainWnd->IsWindowVisible();
     std::vector<CDocument*> openBefore;
     for (const auto& docTemplate : m_templates)
-        openBefore.insert(openBefore.end(), docTemplate->GetDocuments().begin(), docTemplate->GetDocuments().end());
+        openBefore.insert(openBefore.end(), docTemplate->GetDocuments().begin(),
+                          docTemplate->GetDocuments().end());
 
     CDocument* doc = OpenDocumentFile(path);
     if (doc != nullptr && m_pMainWnd != nullptr) {
         CCommandLineInfo info;
-        info.m_nShellCommand = printTo ? CCommandLineInfo::FilePrintTo : CCommandLineInfo::FilePrint;
+        info.m_nShellCommand =
+            printTo ? CCommandLineInfo::FilePrintTo : CCommandLineInfo::FilePrint;
         info.m_strFileName = path;
         if (printTo) {
             info.m_strPrinterName = arguments.at(1);
@@ -344,11 +366,17 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
     return doc != nullptr ? TRUE : FALSE;
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
-CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    return g_app != nullptr ? g_app->m_pMainWnd : nullptr;
+}
 
-CString AfxGetAppName() { return g_app != nullptr ? g_app->m_pszAppName : CString(); }
+CString AfxGetAppName() {
+    return g_app != nullptr ? g_app->m_pszAppName : CString();
+}
 
 int AfxWinMain() {
     CWinApp* app = AfxGetApp();

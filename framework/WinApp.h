@@ -54,7 +54,9 @@ public:
     virtual int ExitInstance();
 
     void AddDocTemplate(CDocTemplate* docTemplate); // takes ownership
-    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const {
+        return m_templates;
+    }
     // Deletes every template, closing all documents.
     void CloseAllDocuments();
 

@@ -37,8 +37,12 @@ inline constexpr UINT CN_UPDATE_COMMAND_UI = 0xFFFFFFFFu;
 constexpr WPARAM MakeCommandWParam(UINT id, UINT code) {
     return static_cast<WPARAM>((id & 0xFFFFu) | ((code & 0xFFFFu) << 16));
 }
-constexpr UINT CommandIdOf(WPARAM wParam) { return static_cast<UINT>(wParam & 0xFFFFu); }
-constexpr UINT NotifyCodeOf(WPARAM wParam) { return static_cast<UINT>((wParam >> 16) & 0xFFFFu); }
+constexpr UINT CommandIdOf(WPARAM wParam) {
+    return static_cast<UINT>(wParam & 0xFFFFu);
+}
+constexpr UINT NotifyCodeOf(WPARAM wParam) {
+    return static_cast<UINT>((wParam >> 16) & 0xFFFFu);
+}
 
 // Message box types and results.
 inline constexpr UINT MB_OK = 0x00000000u;

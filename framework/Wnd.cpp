@@ -41,7 +41,8 @@ void CWnd::Attach(QWidget* widget, bool owning) {
     m_widget = widget;
     m_owning = owning;
     widget->setProperty(kWndProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
-    m_destroyedConnection = QObject::connect(widget, &QObject::destroyed, [this] { OnWidgetDestroyed(); });
+    m_destroyedConnection =
+        QObject::connect(widget, &QObject::destroyed, [this] { OnWidgetDestroyed(); });
 }
 
 QWidget* CWnd::Detach() {
@@ -59,7 +60,9 @@ void CWnd::OnWidgetDestroyed() {
     PostNcDestroy();
 }
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) {
+    return TRUE;
+}
 
 BOOL CWnd::DestroyWindow() {
     QWidget* widget = m_widget;
@@ -88,7 +91,9 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
     return OnCmdMsg(CommandIdOf(wParam), code);
 }
 
-int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+int CWnd::OnCreate(LPCREATESTRUCT) {
+    return 0;
+}
 
 void CWnd::SetWindowText(const CString& text) {
     if (QWidget* widget = m_widget)

@@ -16,8 +16,8 @@ inline constexpr double kGradeWeight4 = 2.0;
 
 // One remedy that answers a rubric, with its weight.
 struct GradeEntry {
-  RemedyIndex remedy;
-  double weight;
+    RemedyIndex remedy;
+    double weight;
 };
 
 // The row of rubric `id`: the entries in stored order (a remedy may appear
@@ -25,4 +25,4 @@ struct GradeEntry {
 // grade no remedy and for any id outside 1076..1210.
 std::span<const GradeEntry> GetGradeRow(RubricId id);
 
-}  // namespace dravontile
+} // namespace dravontile

@@ -292,31 +292,33 @@ static_assert(std::size(kRemedies) == kRemedyCount);
 
 // Position of each RemedyIndex in kRemedies, -1 where unassigned.
 constexpr std::array<int, kRemedyPositionCount> BuildPositions() {
-  std::array<int, kRemedyPositionCount> positions{};
-  positions.fill(-1);
-  for (int i = 0; i < kRemedyCount; ++i) {
-    positions[static_cast<std::size_t>(kRemedies[i].index)] = i;
-  }
-  return positions;
+    std::array<int, kRemedyPositionCount> positions{};
+    positions.fill(-1);
+    for (int i = 0; i < kRemedyCount; ++i) {
+        positions[static_cast<std::size_t>(kRemedies[i].index)] = i;
+    }
+    return positions;
 }
 
 constexpr std::array<int, kRemedyPositionCount> kPositions = BuildPositions();
 
-}  // namespace
+} // namespace
 
-std::span<const RemedyEntry> GetRemedyCatalogue() { return kRemedies; }
+std::span<const RemedyEntry> GetRemedyCatalogue() {
+    return kRemedies;
+}
 
 const RemedyEntry* FindRemedy(RemedyIndex index) {
-  if (index < kFirstRemedyIndex || index > kLastRemedyIndex) {
-    return nullptr;
-  }
-  const int position = kPositions[static_cast<std::size_t>(index)];
-  return position < 0 ? nullptr : &kRemedies[position];
+    if (index < kFirstRemedyIndex || index > kLastRemedyIndex) {
+        return nullptr;
+    }
+    const int position = kPositions[static_cast<std::size_t>(index)];
+    return position < 0 ? nullptr : &kRemedies[position];
 }
 
 bool OwnsAccumulator(RemedyIndex index) {
-  const RemedyEntry* entry = FindRemedy(index);
-  return entry != nullptr && entry->scoreSource == index;
+    const RemedyEntry* entry = FindRemedy(index);
+    return entry != nullptr && entry->scoreSource == index;
 }
 
-}  // namespace dravontile
+} // namespace dravontile

@@ -21,9 +21,9 @@ inline constexpr int kRemedyCount = 275;
 // score: the entry itself, except for the second listings 218 (reads 118)
 // and 225 (reads 125).
 struct RemedyEntry {
-  RemedyIndex index;
-  std::string_view label;
-  RemedyIndex scoreSource;
+    RemedyIndex index;
+    std::string_view label;
+    RemedyIndex scoreSource;
 };
 
 // All 275 entries in RemedyIndex order (the order that ranking starts from).
@@ -37,4 +37,4 @@ const RemedyEntry* FindRemedy(RemedyIndex index);
 // position except 218 and 225.
 bool OwnsAccumulator(RemedyIndex index);
 
-}  // namespace dravontile
+} // namespace dravontile

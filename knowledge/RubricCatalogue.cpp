@@ -165,33 +165,37 @@ static_assert(std::size(kSections) == kRubricSectionCount);
 
 // Position in kRubrics of each RubricId, indexed by id - kFirstRubricId.
 constexpr std::array<int, kRubricCount> BuildPositions() {
-  std::array<int, kRubricCount> positions{};
-  positions.fill(-1);
-  for (std::size_t i = 0; i < kRubricCount; ++i) {
-    positions[kRubrics[i].id - kFirstRubricId] = static_cast<int>(i);
-  }
-  return positions;
+    std::array<int, kRubricCount> positions{};
+    positions.fill(-1);
+    for (std::size_t i = 0; i < kRubricCount; ++i) {
+        positions[kRubrics[i].id - kFirstRubricId] = static_cast<int>(i);
+    }
+    return positions;
 }
 
 constexpr std::array<int, kRubricCount> kPositions = BuildPositions();
 
-}  // namespace
+} // namespace
 
-std::span<const RubricEntry> GetRubricCatalogue() { return kRubrics; }
+std::span<const RubricEntry> GetRubricCatalogue() {
+    return kRubrics;
+}
 
 const RubricEntry* FindRubric(RubricId id) {
-  if (id < kFirstRubricId || id > kLastRubricId) {
-    return nullptr;
-  }
-  return &kRubrics[kPositions[id - kFirstRubricId]];
+    if (id < kFirstRubricId || id > kLastRubricId) {
+        return nullptr;
+    }
+    return &kRubrics[kPositions[id - kFirstRubricId]];
 }
 
-std::span<const RubricSectionEntry> GetRubricSections() { return kSections; }
+std::span<const RubricSectionEntry> GetRubricSections() {
+    return kSections;
+}
 
 const RubricSectionEntry& GetRubricSection(RubricSection section) {
-  const auto position = static_cast<std::size_t>(section);
-  assert(position < kRubricSectionCount);
-  return kSections[position];
+    const auto position = static_cast<std::size_t>(section);
+    assert(position < kRubricSectionCount);
+    return kSections[position];
 }
 
-}  // namespace dravontile
+} // namespace dravontile

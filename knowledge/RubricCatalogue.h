@@ -17,15 +17,15 @@ inline constexpr std::size_t kRubricCount = 135;
 // The nine sections of the form that hold rubrics, in form order, top to
 // bottom.
 enum class RubricSection {
-  Type,
-  Variety,
-  Color,
-  Nature,
-  Smell,
-  Sensations,
-  ModalitiesAggravation,
-  StageOfLife,
-  Concomitant,
+    Type,
+    Variety,
+    Color,
+    Nature,
+    Smell,
+    Sensations,
+    ModalitiesAggravation,
+    StageOfLife,
+    Concomitant,
 };
 
 inline constexpr std::size_t kRubricSectionCount = 9;
@@ -33,19 +33,19 @@ inline constexpr std::size_t kRubricSectionCount = 9;
 // One rubric. `number` (1 to 135) is display text only; the label is stored
 // whole, since the spacing after the number is not uniform.
 struct RubricEntry {
-  RubricId id;
-  int number;
-  std::string_view label;
-  RubricSection section;
+    RubricId id;
+    int number;
+    std::string_view label;
+    RubricSection section;
 };
 
 // A section with its group-box caption and its contiguous range of rubric
 // numbers (first and last inclusive).
 struct RubricSectionEntry {
-  RubricSection section;
-  std::string_view name;
-  int first;
-  int last;
+    RubricSection section;
+    std::string_view name;
+    int first;
+    int last;
 };
 
 // The 135 rubrics in rubric-number order, 1 to 135 (section order, and
@@ -61,4 +61,4 @@ std::span<const RubricSectionEntry> GetRubricSections();
 // The section entry of `section`.
 const RubricSectionEntry& GetRubricSection(RubricSection section);
 
-}  // namespace dravontile
+} // namespace dravontile

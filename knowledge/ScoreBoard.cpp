@@ -7,51 +7,61 @@ namespace {
 
 constinit ScoreBoard g_scoreBoard;
 
-bool IsValidRubric(RubricId id) { return id >= kFirstRubricId && id <= kLastRubricId; }
+bool IsValidRubric(RubricId id) {
+    return id >= kFirstRubricId && id <= kLastRubricId;
+}
 
-}  // namespace
+} // namespace
 
 void ScoreBoard::AddWeight(RemedyIndex remedy, double weight) {
-  assert(OwnsAccumulator(remedy));
-  if (remedy >= kFirstRemedyIndex && remedy <= kLastRemedyIndex) {
-    double& score = m_scores[static_cast<std::size_t>(remedy)];
-    score = score + weight;
-  }
+    assert(OwnsAccumulator(remedy));
+    if (remedy >= kFirstRemedyIndex && remedy <= kLastRemedyIndex) {
+        double& score = m_scores[static_cast<std::size_t>(remedy)];
+        score = score + weight;
+    }
 }
 
 void ScoreBoard::SubtractWeight(RemedyIndex remedy, double weight) {
-  assert(OwnsAccumulator(remedy));
-  if (remedy >= kFirstRemedyIndex && remedy <= kLastRemedyIndex) {
-    double& score = m_scores[static_cast<std::size_t>(remedy)];
-    score = score - weight;
-  }
+    assert(OwnsAccumulator(remedy));
+    if (remedy >= kFirstRemedyIndex && remedy <= kLastRemedyIndex) {
+        double& score = m_scores[static_cast<std::size_t>(remedy)];
+        score = score - weight;
+    }
 }
 
-void ScoreBoard::IncrementSelectionCount() { m_selectionCount = m_selectionCount + 1.0; }
+void ScoreBoard::IncrementSelectionCount() {
+    m_selectionCount = m_selectionCount + 1.0;
+}
 
-void ScoreBoard::DecrementSelectionCount() { m_selectionCount = m_selectionCount - 1.0; }
+void ScoreBoard::DecrementSelectionCount() {
+    m_selectionCount = m_selectionCount - 1.0;
+}
 
 double ScoreBoard::GetScore(RemedyIndex remedy) const {
-  const RemedyEntry* entry = FindRemedy(remedy);
-  return entry == nullptr ? 0.0 : GetScore(*entry);
+    const RemedyEntry* entry = FindRemedy(remedy);
+    return entry == nullptr ? 0.0 : GetScore(*entry);
 }
 
 double ScoreBoard::GetScore(const RemedyEntry& entry) const {
-  return m_scores[static_cast<std::size_t>(entry.scoreSource)];
+    return m_scores[static_cast<std::size_t>(entry.scoreSource)];
 }
 
-double ScoreBoard::GetSelectionCount() const { return m_selectionCount; }
+double ScoreBoard::GetSelectionCount() const {
+    return m_selectionCount;
+}
 
 bool ScoreBoard::IsRubricSelected(RubricId id) const {
-  return IsValidRubric(id) && m_rubricSelected[id - kFirstRubricId] != 0;
+    return IsValidRubric(id) && m_rubricSelected[id - kFirstRubricId] != 0;
 }
 
 void ScoreBoard::SetRubricSelected(RubricId id, bool selected) {
-  if (IsValidRubric(id)) {
-    m_rubricSelected[id - kFirstRubricId] = selected ? 1 : 0;
-  }
+    if (IsValidRubric(id)) {
+        m_rubricSelected[id - kFirstRubricId] = selected ? 1 : 0;
+    }
 }
 
-ScoreBoard& GetScoreBoard() { return g_scoreBoard; }
+ScoreBoard& GetScoreBoard() {
+    return g_scoreBoard;
+}
 
-}  // namespace dravontile
+} // namespace dravontile

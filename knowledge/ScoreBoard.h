@@ -19,39 +19,39 @@ namespace dravontile {
 // that GetScoreBoard() returns; it is never reset.
 class ScoreBoard {
 public:
-  constexpr ScoreBoard() = default;
+    constexpr ScoreBoard() = default;
 
-  // accumulator(remedy) += weight. `remedy` must own an accumulator
-  // (OwnsAccumulator); any other index is a programming error, asserted in
-  // debug builds and ignored otherwise.
-  void AddWeight(RemedyIndex remedy, double weight);
-  // accumulator(remedy) -= weight. Same precondition as AddWeight.
-  void SubtractWeight(RemedyIndex remedy, double weight);
+    // accumulator(remedy) += weight. `remedy` must own an accumulator
+    // (OwnsAccumulator); any other index is a programming error, asserted in
+    // debug builds and ignored otherwise.
+    void AddWeight(RemedyIndex remedy, double weight);
+    // accumulator(remedy) -= weight. Same precondition as AddWeight.
+    void SubtractWeight(RemedyIndex remedy, double weight);
 
-  void IncrementSelectionCount();
-  void DecrementSelectionCount();
+    void IncrementSelectionCount();
+    void DecrementSelectionCount();
 
-  // The accumulator of the entry's score source: GetScore(218) reads 118,
-  // GetScore(225) reads 125. 0.0 for an unassigned or out-of-range index.
-  double GetScore(RemedyIndex remedy) const;
-  // The same for a catalogue entry, without the lookup by index.
-  double GetScore(const RemedyEntry& entry) const;
-  double GetSelectionCount() const;
+    // The accumulator of the entry's score source: GetScore(218) reads 118,
+    // GetScore(225) reads 125. 0.0 for an unassigned or out-of-range index.
+    double GetScore(RemedyIndex remedy) const;
+    // The same for a catalogue entry, without the lookup by index.
+    double GetScore(const RemedyEntry& entry) const;
+    double GetSelectionCount() const;
 
-  // The RubricSelected flag: true while the rubric's grade row is applied.
-  // False for any id outside 1076..1210.
-  bool IsRubricSelected(RubricId id) const;
-  // Sets the flag; ids outside 1076..1210 are ignored.
-  void SetRubricSelected(RubricId id, bool selected);
+    // The RubricSelected flag: true while the rubric's grade row is applied.
+    // False for any id outside 1076..1210.
+    bool IsRubricSelected(RubricId id) const;
+    // Sets the flag; ids outside 1076..1210 are ignored.
+    void SetRubricSelected(RubricId id, bool selected);
 
 private:
-  std::array<double, kRemedyPositionCount> m_scores{};
-  double m_selectionCount = 0.0;
-  std::array<unsigned char, kRubricCount> m_rubricSelected{};
+    std::array<double, kRemedyPositionCount> m_scores{};
+    double m_selectionCount = 0.0;
+    std::array<unsigned char, kRubricCount> m_rubricSelected{};
 };
 
 // The one score board of the process: zero at start, never reset, shared by
 // every form and document.
 ScoreBoard& GetScoreBoard();
 
-}  // namespace dravontile
+} // namespace dravontile

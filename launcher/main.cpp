@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QString program =
-        CShellLauncher::FindProgram(QCoreApplication::applicationFilePath(), QStringLiteral("dravontile"));
-    return CShellLauncher(program, QStringLiteral("dravontile")).Run(QCoreApplication::arguments().mid(1));
+    const QString program = CShellLauncher::FindProgram(QCoreApplication::applicationFilePath(),
+                                                        QStringLiteral("dravontile"));
+    return CShellLauncher(program, QStringLiteral("dravontile"))
+        .Run(QCoreApplication::arguments().mid(1));
 }

@@ -16,7 +16,8 @@ constexpr DWORD SS_NOPREFIX = 0x80u;
 
 // The icon control's text is the number of the icon it shows (icon 128).
 constexpr std::array Items{
-    DialogItemTemplate{DialogControlClass::Static, -1, "128", 11, 17, 20, 20, WS_CHILD | WS_VISIBLE | SS_ICON, 0},
+    DialogItemTemplate{DialogControlClass::Static, -1, "128", 11, 17, 20, 20,
+                       WS_CHILD | WS_VISIBLE | SS_ICON, 0},
     DialogItemTemplate{DialogControlClass::Static, -1, "Dravontile Version 1.0", 40, 10, 119, 8,
                        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_NOPREFIX, 0},
     DialogItemTemplate{DialogControlClass::Button, 1, "OK", 178, 7, 50, 14,
@@ -25,17 +26,16 @@ constexpr std::array Items{
 
 constexpr DialogResource About{
     "About Dravontile",
-    DialogTemplate{100, 235, 55, "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                   Items},
+    DialogTemplate{100, 235, 55, "MS Sans Serif", 8,
+                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, Items},
 };
 
 static_assert((WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT) == 0x80C800C0u);
 
 } // namespace
 
-const DialogResource& AboutDialog100()
-{
-  return About;
+const DialogResource& AboutDialog100() {
+    return About;
 }
 
 } // namespace res

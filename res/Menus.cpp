@@ -55,10 +55,8 @@ constexpr std::array File129{
 };
 
 constexpr std::array Edit{
-    M::Item("&Undo\tCtrl+Z", ID_EDIT_UNDO),
-    M::Separator(),
-    M::Item("Cu&t\tCtrl+X", ID_EDIT_CUT),
-    M::Item("&Copy\tCtrl+C", ID_EDIT_COPY),
+    M::Item("&Undo\tCtrl+Z", ID_EDIT_UNDO),   M::Separator(),
+    M::Item("Cu&t\tCtrl+X", ID_EDIT_CUT),     M::Item("&Copy\tCtrl+C", ID_EDIT_COPY),
     M::Item("&Paste\tCtrl+V", ID_EDIT_PASTE),
 };
 
@@ -71,23 +69,18 @@ constexpr std::array Window{
 };
 
 constexpr std::array Bar129{
-    M::Popup("&File", File129),
-    M::Popup("&Edit", Edit),
-    M::Popup("&View", View),
-    M::Popup("&Window", Window),
-    M::Popup("&Help", Help),
+    M::Popup("&File", File129),  M::Popup("&Edit", Edit), M::Popup("&View", View),
+    M::Popup("&Window", Window), M::Popup("&Help", Help),
 };
 
 } // namespace
 
-MenuBarResource Menu128()
-{
-  return Bar128;
+MenuBarResource Menu128() {
+    return Bar128;
 }
 
-MenuBarResource Menu129()
-{
-  return Bar129;
+MenuBarResource Menu129() {
+    return Bar129;
 }
 
 } // namespace res

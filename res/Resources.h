@@ -19,8 +19,9 @@ namespace res {
 inline constexpr unsigned IDD_ABOUTBOX = 100;        // About dialog
 inline constexpr unsigned IDD_DRAVONTILE_FORM = 101; // symptom form
 inline constexpr unsigned IDB_SPLASH = 102;          // splash picture
-inline constexpr unsigned IDR_MAINFRAME = 128;       // main frame: title, menu, accelerators, icon, toolbar
-inline constexpr unsigned IDR_DRAVONTYPE = 129;      // document type: type string, menu, icon
+inline constexpr unsigned IDR_MAINFRAME =
+    128; // main frame: title, menu, accelerators, icon, toolbar
+inline constexpr unsigned IDR_DRAVONTYPE = 129; // document type: type string, menu, icon
 
 // The whole string table, in ascending order of number.
 std::span<const StringResource> StringTable();
@@ -37,21 +38,21 @@ MenuBarResource Menu129();
 AcceleratorTableResource Accelerators128();
 
 // Main frame toolbar; its pictures are in ToolBar128BitmapPath.
-const ToolBarResource &ToolBar128();
+const ToolBarResource& ToolBar128();
 
 // Version block of the program.
-const VersionResource &VersionInfo();
+const VersionResource& VersionInfo();
 
 // Pictures, as Qt resource paths. Icons hold two images each (32 x 32 and
 // 16 x 16 pixels, 16 colours); the PNG files are the same images one size
 // each. BMP files are uncompressed, 4 bits per pixel.
-inline constexpr const char *Icon128Path = ":/res/icon128.ico";
-inline constexpr const char *Icon128Png32Path = ":/res/icon128-32.png";
-inline constexpr const char *Icon128Png16Path = ":/res/icon128-16.png";
-inline constexpr const char *Icon129Path = ":/res/icon129.ico";
-inline constexpr const char *Icon129Png32Path = ":/res/icon129-32.png";
-inline constexpr const char *Icon129Png16Path = ":/res/icon129-16.png";
-inline constexpr const char *ToolBar128BitmapPath = ":/res/toolbar128.bmp"; // 128 x 15
-inline constexpr const char *Splash102BitmapPath = ":/res/splash102.bmp";   // 520 x 317
+inline constexpr const char* Icon128Path = ":/res/icon128.ico";
+inline constexpr const char* Icon128Png32Path = ":/res/icon128-32.png";
+inline constexpr const char* Icon128Png16Path = ":/res/icon128-16.png";
+inline constexpr const char* Icon129Path = ":/res/icon129.ico";
+inline constexpr const char* Icon129Png32Path = ":/res/icon129-32.png";
+inline constexpr const char* Icon129Png16Path = ":/res/icon129-16.png";
+inline constexpr const char* ToolBar128BitmapPath = ":/res/toolbar128.bmp"; // 128 x 15
+inline constexpr const char* Splash102BitmapPath = ":/res/splash102.bmp";   // 520 x 317
 
 } // namespace res

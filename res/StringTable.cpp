@@ -15,7 +15,9 @@ constexpr std::string_view RecentFilePrompt = "Open this document";
 constexpr std::array Strings{
     // Main frame title and document type.
     StringResource{IDR_MAINFRAME, "Dravontile"},
-    StringResource{IDR_DRAVONTYPE, "\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\nDravontile.Document\nDravon Document"},
+    StringResource{
+        IDR_DRAVONTYPE,
+        "\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\nDravontile.Document\nDravon Document"},
 
     StringResource{AFX_IDS_APP_TITLE, "Dravontile"},
     StringResource{AFX_IDS_IDLEMESSAGE, "Ready"},
@@ -53,7 +55,8 @@ constexpr std::array Strings{
     StringResource{ID_WINDOW_ARRANGE, "Arrange icons at the bottom of the window\nArrange Icons"},
     StringResource{ID_WINDOW_CASCADE, "Arrange windows so they overlap\nCascade Windows"},
     StringResource{ID_WINDOW_TILE_HORZ, "Arrange windows as non-overlapping tiles\nTile Windows"},
-    StringResource{ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+    StringResource{ID_APP_ABOUT,
+                   "Display program information, version number and copyright\nAbout"},
     StringResource{ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
     StringResource{ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
     StringResource{ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
@@ -82,20 +85,20 @@ constexpr std::array Strings{
 };
 
 static_assert(std::is_sorted(Strings.begin(), Strings.end(),
-                             [](const StringResource &a, const StringResource &b) { return a.id < b.id; }),
+                             [](const StringResource& a, const StringResource& b) {
+                                 return a.id < b.id;
+                             }),
               "the string table is kept in ascending order of number");
 static_assert(ID_FILE_MRU_LAST - ID_FILE_MRU_FIRST + 1 == 16);
 
 } // namespace
 
-std::span<const StringResource> StringTable()
-{
-  return Strings;
+std::span<const StringResource> StringTable() {
+    return Strings;
 }
 
-std::string_view LoadString(unsigned id)
-{
-  return FindStringResource(Strings, id);
+std::string_view LoadString(unsigned id) {
+    return FindStringResource(Strings, id);
 }
 
 } // namespace res

@@ -8,14 +8,10 @@ namespace {
 using S = VersionResource::NamedString;
 
 constexpr std::array Strings{
-    S{"CompanyName", ""},
-    S{"FileDescription", "Dravontile"},
-    S{"FileVersion", "1, 0, 0, 1"},
-    S{"InternalName", "Dravontile"},
-    S{"LegalTrademarks", ""},
-    S{"OriginalFilename", "Dravontile"},
-    S{"ProductName", "Dravontile"},
-    S{"ProductVersion", "1, 0, 0, 1"},
+    S{"CompanyName", ""},           S{"FileDescription", "Dravontile"},
+    S{"FileVersion", "1, 0, 0, 1"}, S{"InternalName", "Dravontile"},
+    S{"LegalTrademarks", ""},       S{"OriginalFilename", "Dravontile"},
+    S{"ProductName", "Dravontile"}, S{"ProductVersion", "1, 0, 0, 1"},
 };
 
 constexpr VersionResource Version{
@@ -31,9 +27,8 @@ constexpr VersionResource Version{
 
 } // namespace
 
-const VersionResource &VersionInfo()
-{
-  return Version;
+const VersionResource& VersionInfo() {
+    return Version;
 }
 
 } // namespace res

@@ -80,8 +80,8 @@ Launch Run(const char* program, const std::string& title) {
     if (child == 0) {
         if (home != nullptr) {
             setenv("HOME", home, 1);
-            for (const char* variable :
-                 {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+            for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                         "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
                 setenv(variable, home, 1);
         }
         execl(program, program, static_cast<char*>(nullptr));
@@ -133,7 +133,8 @@ void BM_StartUp(benchmark::State& state) {
         }
         minimalFirst = !minimalFirst;
         if (!minimal.ok || !dravontile.ok) {
-            state.SkipWithError("a window did not show (is DISPLAY an X server without a window manager?)");
+            state.SkipWithError(
+                "a window did not show (is DISPLAY an X server without a window manager?)");
             return;
         }
         state.SetIterationTime(dravontile.seconds);
@@ -149,9 +150,11 @@ Launch Median(std::vector<Launch> runs) {
     Launch median;
     if (runs.empty())
         return median;
-    std::sort(runs.begin(), runs.end(), [](const Launch& a, const Launch& b) { return a.seconds < b.seconds; });
+    std::sort(runs.begin(), runs.end(),
+              [](const Launch& a, const Launch& b) { return a.seconds < b.seconds; });
     median.seconds = runs[runs.size() / 2].seconds;
-    std::sort(runs.begin(), runs.end(), [](const Launch& a, const Launch& b) { return a.peakKiB < b.peakKiB; });
+    std::sort(runs.begin(), runs.end(),
+              [](const Launch& a, const Launch& b) { return a.peakKiB < b.peakKiB; });
     median.peakKiB = runs[runs.size() / 2].peakKiB;
     median.ok = true;
     return median;
@@ -171,11 +174,14 @@ int main(int argc, char** argv) {
     if (!minimal.ok || !dravontile.ok)
         return 1;
     const double timeRatio = dravontile.seconds / minimal.seconds;
-    const double memoryRatio = static_cast<double>(dravontile.peakKiB) / static_cast<double>(minimal.peakKiB);
-    std::printf("median start-up to window shown: dravontile %.1f ms, minimal %.1f ms, ratio %.2f\n",
-                dravontile.seconds * 1000.0, minimal.seconds * 1000.0, timeRatio);
-    std::printf("median peak RSS: dravontile %ld KiB, minimal %ld KiB, ratio %.2f\n", dravontile.peakKiB,
-                minimal.peakKiB, memoryRatio);
-    std::printf("target (at most 1.3 on both): %s\n", timeRatio <= 1.3 && memoryRatio <= 1.3 ? "met" : "NOT met");
+    const double memoryRatio =
+        static_cast<double>(dravontile.peakKiB) / static_cast<double>(minimal.peakKiB);
+    std::printf(
+        "median start-up to window shown: dravontile %.1f ms, minimal %.1f ms, ratio %.2f\n",
+        dravontile.seconds * 1000.0, minimal.seconds * 1000.0, timeRatio);
+    std::printf("median peak RSS: dravontile %ld KiB, minimal %ld KiB, ratio %.2f\n",
+                dravontile.peakKiB, minimal.peakKiB, memoryRatio);
+    std::printf("target (at most 1.3 on both): %s\n",
+                timeRatio <= 1.3 && memoryRatio <= 1.3 ? "met" : "NOT met");
     return 0;
 }

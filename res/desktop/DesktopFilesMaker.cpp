@@ -19,7 +19,8 @@ namespace {
 
 bool WriteFile(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -38,10 +39,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
-    const CDesktopRegistration registration(QStringLiteral("dravontile"), QStringLiteral("dravontile-open"), {});
+    const CDesktopRegistration registration(QStringLiteral("dravontile"),
+                                            QStringLiteral("dravontile-open"), {});
     const QString id = QLatin1String(CDesktopRegistration::kDesktopId);
-    const bool written =
-        WriteFile(folder + QLatin1Char('/') + id + QLatin1String(".desktop"), registration.DesktopEntry().toUtf8()) &&
-        WriteFile(folder + QLatin1Char('/') + id + QLatin1String(".xml"), CDesktopRegistration::MimePackage());
+    const bool written = WriteFile(folder + QLatin1Char('/') + id + QLatin1String(".desktop"),
+                                   registration.DesktopEntry().toUtf8()) &&
+                         WriteFile(folder + QLatin1Char('/') + id + QLatin1String(".xml"),
+                                   CDesktopRegistration::MimePackage());
     return written ? 0 : 1;
 }

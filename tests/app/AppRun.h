@@ -55,8 +55,9 @@ public:
     CDravontileApp& App() { return *m_app; }
     CMDIFrameWnd* MainFrame() const {
         CWnd* main = m_app->m_pMainWnd;
-        return main != nullptr && main->IsKindOf(&CMDIFrameWnd::runtimeClass) ? static_cast<CMDIFrameWnd*>(main)
-                                                                              : nullptr;
+        return main != nullptr && main->IsKindOf(&CMDIFrameWnd::runtimeClass)
+                   ? static_cast<CMDIFrameWnd*>(main)
+                   : nullptr;
     }
     // Sends command `id` to the main frame, as a menu item or key would.
     void Command(UINT id) {
@@ -73,7 +74,8 @@ public:
         return frame != nullptr ? frame->GetActiveDocument() : nullptr;
     }
     QStringList RecentFiles() const {
-        return m_app->GetRecentFileList() != nullptr ? m_app->GetRecentFileList()->GetPaths() : QStringList();
+        return m_app->GetRecentFileList() != nullptr ? m_app->GetRecentFileList()->GetPaths()
+                                                     : QStringList();
     }
 
 private:
@@ -102,7 +104,8 @@ struct ModalWatch {
 
 // Runs `answer` on the next modal dialog other than `except` that opens
 // (within 10 s), from the dialog's own event loop.
-inline std::shared_ptr<ModalWatch> WhenModal(std::function<void(QWidget*)> answer, QWidget* except = nullptr) {
+inline std::shared_ptr<ModalWatch> WhenModal(std::function<void(QWidget*)> answer,
+                                             QWidget* except = nullptr) {
     auto watch = std::make_shared<ModalWatch>();
     auto* timer = new QTimer;
     watch->timer = timer;

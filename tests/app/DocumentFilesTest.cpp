@@ -27,12 +27,15 @@ protected:
         m_oldCurrent = QDir::currentPath();
         QDir::setCurrent(m_folder.path());
         // Every test starts with no settings file.
-        QFile::remove(CSettingsStore::DefaultFilePath(QStringLiteral("Local AppWizard-Generated Applications"),
-                                                      QStringLiteral("Dravontile")));
+        QFile::remove(CSettingsStore::DefaultFilePath(
+            QStringLiteral("Local AppWizard-Generated Applications"),
+            QStringLiteral("Dravontile")));
     }
     void TearDown() override { QDir::setCurrent(m_oldCurrent); }
 
-    QString PathOf(const QString& name) const { return QFileInfo(m_folder.filePath(name)).absoluteFilePath(); }
+    QString PathOf(const QString& name) const {
+        return QFileInfo(m_folder.filePath(name)).absoluteFilePath();
+    }
 
     QString MakeFile(const QString& name, const QByteArray& bytes = QByteArray()) {
         WriteFile(PathOf(name), bytes);
@@ -49,8 +52,8 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), title);
-            EXPECT_EQ(dialog->nameFilters(),
-                      QStringList({QStringLiteral("Dravon Files (*.dvn)"), QStringLiteral("All Files (*.*)")}));
+            EXPECT_EQ(dialog->nameFilters(), QStringList({QStringLiteral("Dravon Files (*.dvn)"),
+                                                          QStringLiteral("All Files (*.*)")}));
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(edit, nullptr);
             *proposed = edit->text();
@@ -176,7 +179,8 @@ TEST_F(DocumentFilesTest, SaveAsOverAnExistingFileAsksFirst) {
 
 TEST_F(DocumentFilesTest, OpensAnyFileWithoutReadingIt) {
     const QString empty = MakeFile(QStringLiteral("empty.dvn"));
-    const QString text = MakeFile(QStringLiteral("letter.txt"), "Dear colleague,\nplease find...\n");
+    const QString text =
+        MakeFile(QStringLiteral("letter.txt"), "Dear colleague,\nplease find...\n");
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>(i * 37);
@@ -242,7 +246,8 @@ TEST_F(DocumentFilesTest, FailuresKeepTheDocumentAsItWas) {
         QString message;
     } rows[] = {
         {"a folder", PathOf("folder"), "Access to " + PathOf("folder") + " was denied."},
-        {"no such folder", PathOf("nowhere/x.dvn"), PathOf("nowhere/x.dvn") + " contains an invalid path."},
+        {"no such folder", PathOf("nowhere/x.dvn"),
+         PathOf("nowhere/x.dvn") + " contains an invalid path."},
         {"name too long", PathOf(QString(300, QLatin1Char('x')) + ".dvn"), "Invalid filename."},
     };
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("folder")));
@@ -254,7 +259,8 @@ TEST_F(DocumentFilesTest, FailuresKeepTheDocumentAsItWas) {
         EXPECT_EQ(doc->GetTitle(), "kept.dvn");
         EXPECT_EQ(doc->GetPathName(), saved);
     }
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"kept.dvn"}));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"kept.dvn"}));
 }
 
 TEST_F(DocumentFilesTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
@@ -277,7 +283,8 @@ TEST_F(DocumentFilesTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "the old file");
     EXPECT_EQ(doc->GetTitle(), "case.dvn");
-    EXPECT_EQ(QDir(PathOf("locked")).entryList(QDir::Files | QDir::Hidden), QStringList({"case.dvn"}));
+    EXPECT_EQ(QDir(PathOf("locked")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"case.dvn"}));
 }
 
 TEST_F(DocumentFilesTest, NewDocumentTitlesCountUpAndNeverBack) {

@@ -28,7 +28,8 @@ class MainFrameTest : public ShellFixture {
 protected:
     QToolButton* Button(UINT command) const {
         QToolBar* bar = Main()->GetToolBar().GetToolBarCtrl();
-        return qobject_cast<QToolButton*>(bar->widgetForAction(Main()->GetToolBar().GetButtonAction(command)));
+        return qobject_cast<QToolButton*>(
+            bar->widgetForAction(Main()->GetToolBar().GetButtonAction(command)));
     }
     QString Message() const { return Main()->GetStatusBar().GetMessageText(); }
     // Opens popup `title` with a click on its menu bar title, as the user does.
@@ -38,7 +39,8 @@ protected:
         QMenu* popup = Popup(title);
         if (popup == nullptr)
             return nullptr;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(popup->menuAction()).center());
         return QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
     }
     void CloseAllDocumentWindows() {
@@ -73,9 +75,9 @@ TEST_F(MainFrameTest, MenuItemsTextsAndSeparatorsOfTheDocumentMenu) {
     const QList<QAction*> actions = file->actions();
     for (const QAction* action : actions)
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-                                  "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
-                                  "E&xit"}));
+    EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
+                                  "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                                  "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     emit file->aboutToShow();
     QAction* recent = Item(file, ID_FILE_MRU_FILE1);
     ASSERT_NE(recent, nullptr);
@@ -127,8 +129,8 @@ TEST_F(MainFrameTest, CommandsNobodyAnswersAreGreyedOnMenusAndToolbar) {
     const struct {
         UINT command;
         bool enabled;
-    } buttons[] = {{ID_FILE_NEW, true},    {ID_FILE_OPEN, true},   {ID_FILE_SAVE, false},
-                   {ID_EDIT_CUT, false},   {ID_EDIT_COPY, false},  {ID_EDIT_PASTE, false},
+    } buttons[] = {{ID_FILE_NEW, true},    {ID_FILE_OPEN, true},  {ID_FILE_SAVE, false},
+                   {ID_EDIT_CUT, false},   {ID_EDIT_COPY, false}, {ID_EDIT_PASTE, false},
                    {ID_FILE_PRINT, false}, {ID_APP_ABOUT, true}};
     for (const auto& button : buttons)
         EXPECT_EQ(Button(button.command)->isEnabled(), button.enabled) << button.command;
@@ -280,7 +282,8 @@ TEST(MainFrameFailureTest, AFailingToolbarEndsCreationWithADebugLineOnly) {
     auto* frame = new CMainFrame;
     frame->m_toolBarBitmapPath = QStringLiteral(":/no/such/toolbar.bmp");
     testing::internal::CaptureStderr();
-    const BOOL created = frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
+    const BOOL created =
+        frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
     const std::string output = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(created);
     EXPECT_NE(output.find("Failed to create toolbar\n"), std::string::npos);

@@ -79,7 +79,8 @@ TEST_F(SplashWindowTest, MouseMovesAndReleasesKeepItAButtonPressClosesIt) {
     // A press on the main frame's menu bar closes the picture; the menu stays shut.
     auto* bar = Main()->GetSafeWidget()->findChild<QMenuBar*>();
     Main()->ShowWindow(SW_SHOW);
-    QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+    QTest::mousePress(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(bar->actions().front()).center());
     EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
@@ -101,8 +102,8 @@ TEST(SplashFilterTest, OnlyPressesAreConsumedAndOnlyWhileShown) {
     msg.message = WM_KEYDOWN;
     EXPECT_FALSE(CSplashWindow::FilterSplashMessage(&msg)); // none shown
     CSplashWindow::EnableSplash(TRUE);
-    const UINT presses[] = {WM_KEYDOWN,      WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
-                            WM_MBUTTONDOWN,  WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
+    const UINT presses[] = {WM_KEYDOWN,     WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
+                            WM_MBUTTONDOWN, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
     for (const UINT press : presses) {
         CSplashWindow::ShowSplash(nullptr);
         ASSERT_NE(CSplashWindow::GetActiveSplash(), nullptr);

@@ -62,9 +62,23 @@ TEST(StartupCommandLineTest, EachFormOfTheCommandLine) {
     } rows[] = {
         {"no arguments", {}, true, true, {"Dravon1"}, -1, {}, {}},
         {"a file name", {file}, true, true, {"case.dvn"}, -1, {}, {}},
-        {"a file that cannot be opened", {missing}, false, false, {}, -1, {}, missing + " was not found."},
+        {"a file that cannot be opened",
+         {missing},
+         false,
+         false,
+         {},
+         -1,
+         {},
+         missing + " was not found."},
         {"p and a file", {"/p", file}, false, false, {}, 1, {}, {}},
-        {"pt with printer, driver and port", {"-pt", file, "Office", "drv", "lpt"}, false, false, {}, 1, "Office", {}},
+        {"pt with printer, driver and port",
+         {"-pt", file, "Office", "drv", "lpt"},
+         false,
+         false,
+         {},
+         1,
+         "Office",
+         {}},
         {"P in upper case is not p", {"/P", file}, true, true, {"case.dvn"}, -1, {}, {}},
         {"an unknown switch", {"-colour"}, true, true, {"Dravon1"}, -1, {}, {}},
         {"dde waits hidden", {"/dde"}, true, false, {}, -1, {}, {}},
@@ -100,7 +114,8 @@ TEST(StartupCommandLineTest, UnregisterRemovesTheSettingsAndWritesNoneAtExit) {
     auto message = AcceptMessageBox();
     AppRun run({"/UNREGISTER"});
     EXPECT_FALSE(run.Started());
-    EXPECT_EQ(message->text, "System registry entries have been removed and the INI file (if any) was deleted.");
+    EXPECT_EQ(message->text,
+              "System registry entries have been removed and the INI file (if any) was deleted.");
     EXPECT_FALSE(QFile::exists(settings));
 }
 

@@ -16,134 +16,143 @@ namespace {
 using namespace std::string_literals;
 
 RubricId IdOfNumber(int number) {
-  return GetRubricCatalogue()[static_cast<std::size_t>(number - 1)].id;
+    return GetRubricCatalogue()[static_cast<std::size_t>(number - 1)].id;
 }
 
 std::string ExpectedReport(const std::vector<RemedyIndex>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += FindRemedy(lines[i])->label;
-  }
-  return text;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += FindRemedy(lines[i])->label;
+    }
+    return text;
 }
 
 struct ReportCase {
-  const char* name;
-  std::vector<RubricId> clicks;
-  std::vector<RemedyIndex> lines;
+    const char* name;
+    std::vector<RubricId> clicks;
+    std::vector<RemedyIndex> lines;
 };
 
 class ReportTest : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(ReportTest, RanksAndFormatsTheFiveBest) {
-  const ReportCase& c = GetParam();
-  ScoreBoard board;
-  for (const RubricId id : c.clicks) ToggleRubric(board, id);
-  const AnalysisResult result = RunAnalysis(board);
-  EXPECT_FALSE(result.SelectionMissing);
-  EXPECT_EQ(result.BoxText, ExpectedReport(c.lines));
+    const ReportCase& c = GetParam();
+    ScoreBoard board;
+    for (const RubricId id : c.clicks)
+        ToggleRubric(board, id);
+    const AnalysisResult result = RunAnalysis(board);
+    EXPECT_FALSE(result.SelectionMissing);
+    EXPECT_EQ(result.BoxText, ExpectedReport(c.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedCases, ReportTest,
-    testing::Values(
-        ReportCase{"FetidPolypsWithThick", {1091, 1106}, {125, 225, 1, 154, 28}},
-        ReportCase{"RubricsGradingNoRemedy", {1083, 1118, 1129}, {138, 1, 2, 3, 4}},
-        ReportCase{"ChronicUnstableOrder", {1116}, {199, 275, 175, 44, 172}},
-        ReportCase{"NatrumPhosResidue", {1092, 1139, 1092, 1139, 1083}, {33, 2, 3, 4, 5}},
-        ReportCase{"OneRemedyAboveZero", {1117}, {170, 2, 3, 4, 1}}),
+    testing::Values(ReportCase{"FetidPolypsWithThick", {1091, 1106}, {125, 225, 1, 154, 28}},
+                    ReportCase{"RubricsGradingNoRemedy", {1083, 1118, 1129}, {138, 1, 2, 3, 4}},
+                    ReportCase{"ChronicUnstableOrder", {1116}, {199, 275, 175, 44, 172}},
+                    ReportCase{
+                        "NatrumPhosResidue", {1092, 1139, 1092, 1139, 1083}, {33, 2, 3, 4, 5}},
+                    ReportCase{"OneRemedyAboveZero", {1117}, {170, 2, 3, 4, 1}}),
     [](const testing::TestParamInfo<ReportCase>& param) { return std::string(param.param.name); });
 
 TEST(Analysis, BrownGivesTheLabelsWithTheirTabs) {
-  ScoreBoard board;
-  ToggleRubric(board, 1078);
-  EXPECT_EQ(RunAnalysis(board).BoxText,
-            "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\r\n"
-            "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\r\n"
-            "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\r\n"
-            "[Silicea      12X, 12C, 30X, 30C, 200C]\r\n"
-            "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]");
-  const RankingList ranking = RankRemedies(board);
-  EXPECT_EQ(ranking[5].label, "[Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]");
-  EXPECT_EQ(ranking[5].score, 1.0);
+    ScoreBoard board;
+    ToggleRubric(board, 1078);
+    EXPECT_EQ(RunAnalysis(board).BoxText, "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\r\n"
+                                          "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\r\n"
+                                          "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\r\n"
+                                          "[Silicea      12X, 12C, 30X, 30C, 200C]\r\n"
+                                          "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]");
+    const RankingList ranking = RankRemedies(board);
+    EXPECT_EQ(ranking[5].label, "[Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]");
+    EXPECT_EQ(ranking[5].score, 1.0);
 }
 
 TEST(Analysis, ResidueRanksAboveExactZero) {
-  ScoreBoard board;
-  for (const int number : {7, 102, 7, 102, 2}) ToggleRubric(board, IdOfNumber(number));
-  const RankingList ranking = RankRemedies(board);
-  EXPECT_EQ(ranking[0].remedy, 170);
-  EXPECT_EQ(ranking[1].remedy, 109);
-  EXPECT_EQ(ranking[1].score, 0x1p-52);
-  EXPECT_EQ(ranking[2].score, 0.0);
+    ScoreBoard board;
+    for (const int number : {7, 102, 7, 102, 2})
+        ToggleRubric(board, IdOfNumber(number));
+    const RankingList ranking = RankRemedies(board);
+    EXPECT_EQ(ranking[0].remedy, 170);
+    EXPECT_EQ(ranking[1].remedy, 109);
+    EXPECT_EQ(ranking[1].score, 0x1p-52);
+    EXPECT_EQ(ranking[2].score, 0.0);
 }
 
 TEST(Analysis, NoSelectionAsksForASymptom) {
-  ScoreBoard fresh;
-  ScoreBoard undone;
-  ToggleRubric(undone, 1116);
-  ToggleRubric(undone, 1116);
-  for (const ScoreBoard* board : {&fresh, &undone}) {
-    const AnalysisResult result = RunAnalysis(*board);
-    EXPECT_TRUE(result.SelectionMissing);
-    EXPECT_EQ(result.BoxText, "You must select at least one symptom");
-  }
+    ScoreBoard fresh;
+    ScoreBoard undone;
+    ToggleRubric(undone, 1116);
+    ToggleRubric(undone, 1116);
+    for (const ScoreBoard* board : {&fresh, &undone}) {
+        const AnalysisResult result = RunAnalysis(*board);
+        EXPECT_TRUE(result.SelectionMissing);
+        EXPECT_EQ(result.BoxText, "You must select at least one symptom");
+    }
 }
 
 TEST(Analysis, RankingHoldsEveryPositionWithPlaceholdersLast) {
-  ScoreBoard board;
-  ToggleRubric(board, IdOfNumber(41));
-  const RankingList ranking = RankRemedies(board);
-  std::vector<RemedyIndex> seen;
-  for (const ReportEntry& entry : ranking) seen.push_back(entry.remedy);
-  std::sort(seen.begin(), seen.end());
-  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], static_cast<RemedyIndex>(i));
-  for (std::size_t i = 275; i < 277; ++i) {
-    EXPECT_TRUE(ranking[i].remedy == 47 || ranking[i].remedy == 153);
-    EXPECT_TRUE(ranking[i].label.empty());
-    EXPECT_EQ(ranking[i].score, kPlaceholderScore);
-  }
-  for (std::size_t i = 0; i + 1 < ranking.size(); ++i) {
-    EXPECT_GE(ranking[i].score, ranking[i + 1].score);
-  }
+    ScoreBoard board;
+    ToggleRubric(board, IdOfNumber(41));
+    const RankingList ranking = RankRemedies(board);
+    std::vector<RemedyIndex> seen;
+    for (const ReportEntry& entry : ranking)
+        seen.push_back(entry.remedy);
+    std::sort(seen.begin(), seen.end());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], static_cast<RemedyIndex>(i));
+    for (std::size_t i = 275; i < 277; ++i) {
+        EXPECT_TRUE(ranking[i].remedy == 47 || ranking[i].remedy == 153);
+        EXPECT_TRUE(ranking[i].label.empty());
+        EXPECT_EQ(ranking[i].score, kPlaceholderScore);
+    }
+    for (std::size_t i = 0; i + 1 < ranking.size(); ++i) {
+        EXPECT_GE(ranking[i].score, ranking[i + 1].score);
+    }
 }
 
 TEST(Analysis, CompareIsDescendingByScore) {
-  struct Case {
-    double a;
-    double b;
-    int expected;
-  };
-  for (const Case c : {Case{2.0, 1.66, -1}, Case{1.66, 2.0, 1}, Case{1.33, 1.33, 0},
-                       Case{0x1p-52, 0.0, -1}, Case{-0.0, 0.0, 0}, Case{kPlaceholderScore, -0x1p-51, 1}}) {
-    EXPECT_EQ(CompareReportEntries({"a", c.a, 0}, {"b", c.b, 1}), c.expected) << c.a << " " << c.b;
-  }
+    struct Case {
+        double a;
+        double b;
+        int expected;
+    };
+    for (const Case c :
+         {Case{2.0, 1.66, -1}, Case{1.66, 2.0, 1}, Case{1.33, 1.33, 0}, Case{0x1p-52, 0.0, -1},
+          Case{-0.0, 0.0, 0}, Case{kPlaceholderScore, -0x1p-51, 1}}) {
+        EXPECT_EQ(CompareReportEntries({"a", c.a, 0}, {"b", c.b, 1}), c.expected)
+            << c.a << " " << c.b;
+    }
 }
 
 TEST(Analysis, FormatKeepsTrailingTabs) {
-  const ReportEntry five = {FindRemedy(165)->label, 2.0, 165};
-  const ReportEntry plain = {FindRemedy(0)->label, 1.0, 0};
-  const std::vector<ReportEntry> ranking = {five, plain, plain, plain, five, plain};
-  const std::string text = FormatReport(ranking);
-  EXPECT_NE(text.find("3X, 3C, 6X]\t\t\t\t\t\r\n[Aconite"), std::string::npos);
-  EXPECT_TRUE(text.ends_with("6X]\t\t\t\t\t"));
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+    const ReportEntry five = {FindRemedy(165)->label, 2.0, 165};
+    const ReportEntry plain = {FindRemedy(0)->label, 1.0, 0};
+    const std::vector<ReportEntry> ranking = {five, plain, plain, plain, five, plain};
+    const std::string text = FormatReport(ranking);
+    EXPECT_NE(text.find("3X, 3C, 6X]\t\t\t\t\t\r\n[Aconite"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("6X]\t\t\t\t\t"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
 }
 
 // Whatever it does with ties, the ranking sort must sort and keep every
 // element, for every size around its switch-over to selection sort.
 TEST(RankingSort, SortsEverySizeDescending) {
-  std::mt19937 random(7);
-  for (std::size_t size = 0; size <= 300; ++size) {
-    std::vector<double> values(size);
-    for (double& v : values) v = static_cast<double>(random() % 6) / 2.0;
-    std::vector<double> expected = values;
-    std::sort(expected.rbegin(), expected.rend());
-    RankingSort(std::span<double>(values), [](double a, double b) { return a > b ? -1 : a < b ? 1 : 0; });
-    EXPECT_EQ(values, expected) << size;
-  }
+    std::mt19937 random(7);
+    for (std::size_t size = 0; size <= 300; ++size) {
+        std::vector<double> values(size);
+        for (double& v : values)
+            v = static_cast<double>(random() % 6) / 2.0;
+        std::vector<double> expected = values;
+        std::sort(expected.rbegin(), expected.rend());
+        RankingSort(std::span<double>(values), [](double a, double b) {
+            return a > b ? -1 : a < b ? 1 : 0;
+        });
+        EXPECT_EQ(values, expected) << size;
+    }
 }
 
-}  // namespace
-}  // namespace dravontile
+} // namespace
+} // namespace dravontile

@@ -41,7 +41,8 @@ struct MessageBoxSeen {
     QString analysisBoxWhileOpen;
 };
 
-void CloseNextMessageBox(MessageBoxSeen& seen, const std::function<QString()>& analysisBox, QWidget* main) {
+void CloseNextMessageBox(MessageBoxSeen& seen, const std::function<QString()>& analysisBox,
+                         QWidget* main) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, &seen, analysisBox, main] {
@@ -95,13 +96,15 @@ TEST_F(DravontileViewTest, BrownThenAnalyzeShowsTheFiveLabelsWithTheirTabs) {
     // Shown as five lines, the tabs kept.
     auto* edit = qobject_cast<QPlainTextEdit*>(view->GetDlgItem(IDC_ANALYSIS_BOX));
     EXPECT_EQ(edit->document()->blockCount(), 5);
-    EXPECT_EQ(edit->document()->firstBlock().text(), QStringLiteral("[Nitricum Acidum 12X, 12C, 30X, 30C]\t"));
+    EXPECT_EQ(edit->document()->firstBlock().text(),
+              QStringLiteral("[Nitricum Acidum 12X, 12C, 30X, 30C]\t"));
 }
 
 TEST_F(DravontileViewTest, AnalyzeWithNothingTickedShowsTheMessageBoxBeforeTheBoxText) {
     CDravontileView* view = m_windows.NewForm();
     MessageBoxSeen seen;
-    CloseNextMessageBox(seen, [view] { return BoxText(view); }, m_windows.Main()->GetSafeWidget());
+    CloseNextMessageBox(
+        seen, [view] { return BoxText(view); }, m_windows.Main()->GetSafeWidget());
 
     Click(view, IDC_ANALYZE);
 
@@ -171,7 +174,8 @@ TEST_F(DravontileViewTest, EnterRunsAnalyzeFromAnyControl) {
         QWidget* focus = view->GetDlgItem(id);
         focus->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focus, Qt::Key_Return);
-        EXPECT_TRUE(BoxText(view).startsWith(QStringLiteral("[Nitricum Acidum"))) << "from control " << id;
+        EXPECT_TRUE(BoxText(view).startsWith(QStringLiteral("[Nitricum Acidum")))
+            << "from control " << id;
     }
     // Enter in the read-only box neither edits it nor toggles a rubric.
     EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 1.0);

@@ -21,7 +21,8 @@ namespace dravontile::test {
 
 class PlainDoc : public CDocument {
 public:
-    static inline const CRuntimeClass runtimeClass{"PlainDoc", &CDocument::runtimeClass, &CreateObjectOf<PlainDoc>};
+    static inline const CRuntimeClass runtimeClass{"PlainDoc", &CDocument::runtimeClass,
+                                                   &CreateObjectOf<PlainDoc>};
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 };
 
@@ -79,7 +80,7 @@ inline void Click(const CFormView* view, int id) {
     QAbstractButton* button = Button(view, id);
     view->ScrollArea()->ensureWidgetVisible(button);
     const QPoint at = qobject_cast<QCheckBox*>(button) != nullptr ? QPoint(6, button->height() / 2)
-                                                                   : button->rect().center();
+                                                                  : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }
 

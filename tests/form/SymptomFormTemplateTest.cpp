@@ -85,8 +85,8 @@ TEST(SymptomFormTemplateTest, RealisedControlsStandAtTheirTemplateRectangles) {
     ASSERT_EQ(controls.size(), GetSymptomFormTemplate().items.size());
     for (const DialogControls::Control& control : controls) {
         const DialogItemTemplate& item = *control.item;
-        const QRect expected(MulDiv(item.x, units.x, 4), MulDiv(item.y, units.y, 8), MulDiv(item.cx, units.x, 4),
-                             MulDiv(item.cy, units.y, 8));
+        const QRect expected(MulDiv(item.x, units.x, 4), MulDiv(item.y, units.y, 8),
+                             MulDiv(item.cx, units.x, 4), MulDiv(item.cy, units.y, 8));
         EXPECT_EQ(control.widget->geometry(), expected) << item.text;
         EXPECT_TRUE(control.widget->isVisible()) << item.text;
         if (!item.text.empty()) {

@@ -48,7 +48,9 @@ protected:
 
     QString DataHome() const { return m_root.path() + QStringLiteral("/data"); }
     QString SystemData() const { return m_root.path() + QStringLiteral("/system"); }
-    QString InData(const QString& relative) const { return DataHome() + QLatin1Char('/') + relative; }
+    QString InData(const QString& relative) const {
+        return DataHome() + QLatin1Char('/') + relative;
+    }
 
     CDesktopRegistration Registration() const {
         return CDesktopRegistration(QStringLiteral("/opt/dravontile/bin/dravontile"),
@@ -65,8 +67,10 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
     ASSERT_TRUE(Registration().Register());
 
     const QByteArray entry = ReadAll(InData(kEntry));
-    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Dravontile\n")) << entry.constData();
-    EXPECT_TRUE(entry.contains("\nExec=\"/opt/Dravon 100%%/bin/dravontile-open\" open %f\n")) << entry.constData();
+    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Dravontile\n"))
+        << entry.constData();
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/Dravon 100%%/bin/dravontile-open\" open %f\n"))
+        << entry.constData();
     EXPECT_TRUE(entry.contains("\nTryExec=/opt/dravontile/bin/dravontile\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-dravontile-document;\n"));
     EXPECT_TRUE(entry.contains("\nIcon=dravontile\n"));
@@ -85,7 +89,8 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
 
     if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
         // The compiled database knows the type, so the desktop can use it.
-        EXPECT_TRUE(ReadAll(InData(QStringLiteral("mime/globs2"))).contains("application/x-dravontile-document:*.dvn"));
+        EXPECT_TRUE(ReadAll(InData(QStringLiteral("mime/globs2")))
+                        .contains("application/x-dravontile-document:*.dvn"));
     }
     EXPECT_FALSE(Registration().HasForeignAssociation());
 }
@@ -96,7 +101,8 @@ TEST_F(DesktopRegistration, SecondRunChangesNothing) {
     QFile::remove(InData(QStringLiteral("mime/globs2")));
     ASSERT_TRUE(Registration().Register());
     EXPECT_EQ(QFileInfo(InData(kPackage)).lastModified(), written);
-    EXPECT_FALSE(QFile::exists(InData(QStringLiteral("mime/globs2")))) << "caches refreshed with nothing changed";
+    EXPECT_FALSE(QFile::exists(InData(QStringLiteral("mime/globs2"))))
+        << "caches refreshed with nothing changed";
 }
 
 TEST_F(DesktopRegistration, ForeignAssociationIsLeftAlone) {
@@ -106,9 +112,12 @@ TEST_F(DesktopRegistration, ForeignAssociationIsLeftAlone) {
         QByteArray content;
     } claims[] = {
         {"package in the system data", SystemData() + QStringLiteral("/mime/packages/other.xml"),
-         "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
-         "<mime-type type=\"application/x-other\"><glob pattern=\"*.DVN\"/></mime-type></mime-info>\n"},
-        {"compiled glob list of the user", InData(QStringLiteral("mime/globs2")), "50:application/x-other:*.dvn\n"},
+         "<?xml version=\"1.0\"?>\n<mime-info "
+         "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+         "<mime-type type=\"application/x-other\"><glob "
+         "pattern=\"*.DVN\"/></mime-type></mime-info>\n"},
+        {"compiled glob list of the user", InData(QStringLiteral("mime/globs2")),
+         "50:application/x-other:*.dvn\n"},
     };
     for (const auto& claim : claims) {
         WriteAll(claim.file, claim.content);
@@ -145,7 +154,8 @@ TEST_F(DesktopRegistration, UnregisterRemovesEverythingWritten) {
 }
 
 TEST_F(DesktopRegistration, ControlCharacterInAPathWritesNothing) {
-    const CDesktopRegistration registration(QStringLiteral("/opt/a\nExec=evil"), QStringLiteral("/opt/b"), {});
+    const CDesktopRegistration registration(QStringLiteral("/opt/a\nExec=evil"),
+                                            QStringLiteral("/opt/b"), {});
     EXPECT_FALSE(registration.Register());
     EXPECT_FALSE(QFile::exists(InData(kEntry)));
 }

@@ -22,10 +22,12 @@ struct DropResult {
 DropResult DragAndDrop(QWidget& widget, const QMimeData& mime) {
     const QPoint centre = widget.rect().center();
     DropResult result;
-    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                          Qt::NoModifier);
     QApplication::sendEvent(&widget, &enter);
     result.enterAccepted = enter.isAccepted();
-    QDropEvent drop(QPointF(centre), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(centre), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
     QApplication::sendEvent(&widget, &drop);
     result.dropAccepted = drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
     return result;
@@ -36,7 +38,8 @@ protected:
     void SetUp() override {
         m_widget = std::make_unique<QWidget>();
         m_widget->resize(200, 100);
-        new CDropFilesFilter(m_widget.get(), [this](const QStringList& paths) { m_drops << paths; });
+        new CDropFilesFilter(m_widget.get(),
+                             [this](const QStringList& paths) { m_drops << paths; });
     }
 
     std::unique_ptr<QWidget> m_widget;
@@ -46,13 +49,15 @@ protected:
 TEST_F(DropFiles, EveryLocalFileOfOneDropArrivesInOrder) {
     EXPECT_TRUE(m_widget->acceptDrops());
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile("/cases/Smith.dvn"), QUrl(QStringLiteral("https://example.org/x.dvn")),
-                  QUrl::fromLocalFile("/cases/with blank.dvn"), QUrl::fromLocalFile("/cases/any.txt")});
+    mime.setUrls(
+        {QUrl::fromLocalFile("/cases/Smith.dvn"), QUrl(QStringLiteral("https://example.org/x.dvn")),
+         QUrl::fromLocalFile("/cases/with blank.dvn"), QUrl::fromLocalFile("/cases/any.txt")});
     const DropResult result = DragAndDrop(*m_widget, mime);
     EXPECT_TRUE(result.enterAccepted);
     EXPECT_TRUE(result.dropAccepted);
     ASSERT_EQ(m_drops.size(), 1);
-    EXPECT_EQ(m_drops.front(), (QStringList{"/cases/Smith.dvn", "/cases/with blank.dvn", "/cases/any.txt"}));
+    EXPECT_EQ(m_drops.front(),
+              (QStringList{"/cases/Smith.dvn", "/cases/with blank.dvn", "/cases/any.txt"}));
 }
 
 TEST_F(DropFiles, DragsWithoutLocalFilesAreNotTaken) {

@@ -27,12 +27,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Accepted{"Open", R"([open("/home/ann/case 1.dvn")])", {{"open", {"/home/ann/case 1.dvn"}}}},
         Accepted{"Print", R"([print("/tmp/a.dvn")])", {{"print", {"/tmp/a.dvn"}}}},
-        Accepted{"PrintTo", R"([printto("/tmp/a.dvn","Laser, 2nd floor","drv","")])",
+        Accepted{"PrintTo",
+                 R"([printto("/tmp/a.dvn","Laser, 2nd floor","drv","")])",
                  {{"printto", {"/tmp/a.dvn", "Laser, 2nd floor", "drv", ""}}}},
-        Accepted{"DoubledQuote", R"([open("/tmp/say ""hi"".dvn")])", {{"open", {"/tmp/say \"hi\".dvn"}}}},
-        Accepted{"BracketsAndParensInPath", R"([open("/tmp/[x]),(y).dvn")])", {{"open", {"/tmp/[x]),(y).dvn"}}}},
-        Accepted{"NonUtf8Bytes", "[open(\"/tmp/\xff\xfe.dvn\")]", {{"open", {"/tmp/\xff\xfe.dvn"}}}},
-        Accepted{"TwoCommands", R"([open("/a")][print("/b")])", {{"open", {"/a"}}, {"print", {"/b"}}}}),
+        Accepted{"DoubledQuote",
+                 R"([open("/tmp/say ""hi"".dvn")])",
+                 {{"open", {"/tmp/say \"hi\".dvn"}}}},
+        Accepted{"BracketsAndParensInPath",
+                 R"([open("/tmp/[x]),(y).dvn")])",
+                 {{"open", {"/tmp/[x]),(y).dvn"}}}},
+        Accepted{
+            "NonUtf8Bytes", "[open(\"/tmp/\xff\xfe.dvn\")]", {{"open", {"/tmp/\xff\xfe.dvn"}}}},
+        Accepted{
+            "TwoCommands", R"([open("/a")][print("/b")])", {{"open", {"/a"}}, {"print", {"/b"}}}}),
     [](const testing::TestParamInfo<Accepted>& row) { return std::string(row.param.name); });
 
 struct Rejected {
@@ -52,13 +59,11 @@ TEST_P(ParserRejects, YieldsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParserRejects,
-    testing::Values(Rejected{"Empty", ""},
-                    Rejected{"UnknownVerb", R"([delete("/a")])"},
+    testing::Values(Rejected{"Empty", ""}, Rejected{"UnknownVerb", R"([delete("/a")])"},
                     Rejected{"UpperCaseVerb", R"([OPEN("/a")])"},
                     Rejected{"Blank", R"([open( "/a")])"},
                     Rejected{"TrailingBlank", "[open(\"/a\")] "},
-                    Rejected{"Unquoted", "[open(/a)]"},
-                    Rejected{"UnclosedQuote", R"([open("/a)])"},
+                    Rejected{"Unquoted", "[open(/a)]"}, Rejected{"UnclosedQuote", R"([open("/a)])"},
                     Rejected{"LoneQuoteInside", R"([open("/a"b")])"},
                     Rejected{"MissingBracket", R"([open("/a"))"},
                     Rejected{"TooFewForPrintTo", R"([printto("/a","p","d")])"},

@@ -38,7 +38,9 @@ TEST(ShellLauncher, HandsEachRequestToTheRunningProgram) {
         {{"open", "/data/\"odd\" name.dvn"}, "open", {"/data/\"odd\" name.dvn"}},
         {{"open", "relative.dvn"}, "open", {cwd + "/relative.dvn"}},
         {{"print", "/data/a.dvn"}, "print", {"/data/a.dvn"}},
-        {{"printto", "/data/a.dvn", "Laser", "", "usb"}, "printto", {"/data/a.dvn", "Laser", "", "usb"}},
+        {{"printto", "/data/a.dvn", "Laser", "", "usb"},
+         "printto",
+         {"/data/a.dvn", "Laser", "", "usb"}},
     };
     for (const auto& c : cases) {
         QSignalSpy spy(&server, &CShellRequestServer::commandReceived);
@@ -54,7 +56,8 @@ TEST(ShellLauncher, WrongUseIsRefusedWithoutSending) {
     ASSERT_EQ(server.Listen(kService), CShellRequestServer::ListenResult::Listening);
     QSignalSpy spy(&server, &CShellRequestServer::commandReceived);
     const CShellLauncher launcher(QStringLiteral("/nonexistent/dravontile"), kService);
-    const QStringList wrong[] = {{"open", ""}, {"open", "a", "b"}, {"printto", "a"}, {"delete", "a"}};
+    const QStringList wrong[] = {
+        {"open", ""}, {"open", "a", "b"}, {"printto", "a"}, {"delete", "a"}};
     for (const QStringList& arguments : wrong)
         EXPECT_EQ(RunWhileServing(launcher, arguments), 2) << arguments.join(' ').toStdString();
     EXPECT_EQ(spy.count(), 0);

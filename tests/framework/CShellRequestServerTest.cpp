@@ -24,8 +24,7 @@ namespace {
 const QString kService = QStringLiteral("dravontile-test");
 
 // Runs work on another thread while this one serves the server's events.
-template <typename Work>
-auto WhileServing(Work work) {
+template <typename Work> auto WhileServing(Work work) {
     auto result = std::async(std::launch::async, work);
     while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -35,7 +34,7 @@ auto WhileServing(Work work) {
 
 int ConnectRaw(const std::string& path) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -67,7 +66,9 @@ std::string Framed(const std::string& text, std::uint32_t length) {
     return std::string(header, 4) + text;
 }
 
-std::string Framed(const std::string& text) { return Framed(text, static_cast<std::uint32_t>(text.size())); }
+std::string Framed(const std::string& text) {
+    return Framed(text, static_cast<std::uint32_t>(text.size()));
+}
 
 class ShellRequestServer : public testing::Test {
 protected:
@@ -104,7 +105,9 @@ TEST_F(ShellRequestServer, EachCommandTextReachesTheSignal) {
     } cases[] = {
         {R"([open("/data/Frau Müller.dvn")])", "open", {"/data/Frau Müller.dvn"}},
         {R"([print("/data/a.dvn")])", "print", {"/data/a.dvn"}},
-        {R"([printto("/data/a.dvn","Laser","drv","port")])", "printto", {"/data/a.dvn", "Laser", "drv", "port"}},
+        {R"([printto("/data/a.dvn","Laser","drv","port")])",
+         "printto",
+         {"/data/a.dvn", "Laser", "drv", "port"}},
     };
     for (const auto& c : cases) {
         QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
@@ -162,28 +165,36 @@ TEST_F(ShellRequestServer, SecondServerFindsTheFirstRunning) {
 }
 
 TEST(ShellRequestServerSocket, StaleSocketFileIsReplaced) {
-    const QString path = CShellRequestServer::SocketPathFor(QStringLiteral("stale-test"), QStringLiteral("system"));
+    const QString path =
+        CShellRequestServer::SocketPathFor(QStringLiteral("stale-test"), QStringLiteral("system"));
     ASSERT_FALSE(path.isEmpty());
     // A bound socket whose owner is gone: the file stays, nobody accepts.
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(),
+                 sizeof address.sun_path - 1);
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     close(fd);
     ASSERT_TRUE(QFile::exists(path));
 
     CShellRequestServer server;
-    EXPECT_EQ(server.Listen(QStringLiteral("stale-test")), CShellRequestServer::ListenResult::Listening);
+    EXPECT_EQ(server.Listen(QStringLiteral("stale-test")),
+              CShellRequestServer::ListenResult::Listening);
 }
 
 TEST(ShellRequestServerSocket, SocketAndFolderAreForThisUserOnly) {
     CShellRequestServer server;
-    ASSERT_EQ(server.Listen(QStringLiteral("mode-test")), CShellRequestServer::ListenResult::Listening);
-    const QString path = CShellRequestServer::SocketPathFor(QStringLiteral("mode-test"), QStringLiteral("system"));
-    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    ASSERT_EQ(server.Listen(QStringLiteral("mode-test")),
+              CShellRequestServer::ListenResult::Listening);
+    const QString path =
+        CShellRequestServer::SocketPathFor(QStringLiteral("mode-test"), QStringLiteral("system"));
+    EXPECT_EQ(QFile::permissions(path) &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
-    EXPECT_TRUE(CShellRequestServer::SocketPathFor(QStringLiteral("../evil"), QStringLiteral("system")).isEmpty());
+    EXPECT_TRUE(
+        CShellRequestServer::SocketPathFor(QStringLiteral("../evil"), QStringLiteral("system"))
+            .isEmpty());
 }
 
 TEST(ShellRequestServerSocket, RuntimeFolderOpenToOthersIsNotUsed) {
@@ -192,7 +203,8 @@ TEST(ShellRequestServerSocket, RuntimeFolderOpenToOthersIsNotUsed) {
     QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                            QFile::ReadOther | QFile::ExeOther);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
-    const QString path = CShellRequestServer::SocketPathFor(QStringLiteral("open-test"), QStringLiteral("system"));
+    const QString path =
+        CShellRequestServer::SocketPathFor(QStringLiteral("open-test"), QStringLiteral("system"));
     qputenv("XDG_RUNTIME_DIR", saved);
     EXPECT_FALSE(path.startsWith(open.path()));
     EXPECT_TRUE(path.startsWith(QStringLiteral("/tmp/open-test-")));
@@ -209,8 +221,9 @@ TEST_F(ShellRequestServer, PeerOfAnotherUserIsRefused) {
         GTEST_SKIP() << "needs root to run a client as another user";
     QTemporaryDir openFolder(QStringLiteral("/tmp/dravontile-peer-XXXXXX"));
     ASSERT_TRUE(openFolder.isValid());
-    QFile::setPermissions(openFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                 QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(openFolder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::ExeOther);
     const std::string link = (openFolder.path() + QStringLiteral("/door")).toStdString();
     const std::string path = m_path.toStdString();
     ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);

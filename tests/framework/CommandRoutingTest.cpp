@@ -32,7 +32,8 @@ constexpr UINT kGreyed = 40008;
 
 class RouteView : public CView {
 public:
-    static inline const CRuntimeClass runtimeClass{"RouteView", &CView::runtimeClass, &CreateObjectOf<RouteView>};
+    static inline const CRuntimeClass runtimeClass{"RouteView", &CView::runtimeClass,
+                                                   &CreateObjectOf<RouteView>};
     static const MessageMapEntry messageEntries[];
     static const MessageMap messageMap;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -55,7 +56,8 @@ const MessageMap RouteView::messageMap{&CView::messageMap, messageEntries};
 
 class RouteDoc : public CDocument {
 public:
-    static inline const CRuntimeClass runtimeClass{"RouteDoc", &CDocument::runtimeClass, &CreateObjectOf<RouteDoc>};
+    static inline const CRuntimeClass runtimeClass{"RouteDoc", &CDocument::runtimeClass,
+                                                   &CreateObjectOf<RouteDoc>};
     static const MessageMapEntry messageEntries[];
     static const MessageMap messageMap;
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -123,8 +125,9 @@ protected:
         m_main = new RouteMain;
         ASSERT_TRUE(m_main->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
         m_app.m_pMainWnd = m_main;
-        m_template = new CMultiDocTemplate(129, QStringLiteral("\nRoute\n"), &RouteDoc::runtimeClass,
-                                           &RouteChild::runtimeClass, &RouteView::runtimeClass);
+        m_template =
+            new CMultiDocTemplate(129, QStringLiteral("\nRoute\n"), &RouteDoc::runtimeClass,
+                                  &RouteChild::runtimeClass, &RouteView::runtimeClass);
         m_app.AddDocTemplate(m_template);
     }
     void TearDown() override {
@@ -155,7 +158,8 @@ TEST_F(CommandRoutingTest, CommandsTravelViewDocumentChildMainApplication) {
     for (UINT id : {kViewOnly, kDocOnly, kChildOnly, kMainOnly, kAppOnly, kEverywhere})
         EXPECT_TRUE(Send(id)) << id;
     EXPECT_FALSE(Send(kNowhere));
-    const std::vector<std::string> expected = {"view", "doc", "child", "main", "app", "view everywhere"};
+    const std::vector<std::string> expected = {"view", "doc", "child",
+                                               "main", "app", "view everywhere"};
     EXPECT_EQ(g_calls, expected);
 }
 

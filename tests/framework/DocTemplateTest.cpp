@@ -32,7 +32,8 @@ public:
 
 class PlainView : public CView {
 public:
-    static inline const CRuntimeClass runtimeClass{"PlainView", &CView::runtimeClass, &CreateObjectOf<PlainView>};
+    static inline const CRuntimeClass runtimeClass{"PlainView", &CView::runtimeClass,
+                                                   &CreateObjectOf<PlainView>};
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
 };
 
@@ -50,9 +51,9 @@ protected:
         m_main = new CMDIFrameWnd;
         ASSERT_TRUE(m_main->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
         m_app.m_pMainWnd = m_main;
-        m_template = new CMultiDocTemplate(129, QStringLiteral("\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\n"),
-                                           &CountedDoc::runtimeClass, &PlainChild::runtimeClass,
-                                           &PlainView::runtimeClass);
+        m_template = new CMultiDocTemplate(
+            129, QStringLiteral("\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\n"),
+            &CountedDoc::runtimeClass, &PlainChild::runtimeClass, &PlainView::runtimeClass);
         m_app.AddDocTemplate(m_template);
     }
     void TearDown() override {
@@ -60,7 +61,9 @@ protected:
         m_main->DestroyWindow();
         EXPECT_EQ(g_liveDocs, 0);
     }
-    int SubWindowCount() const { return static_cast<int>(m_main->GetMdiArea()->subWindowList().size()); }
+    int SubWindowCount() const {
+        return static_cast<int>(m_main->GetMdiArea()->subWindowList().size());
+    }
 
     CWinApp m_app{"Test"};
     CMDIFrameWnd* m_main = nullptr;
@@ -98,7 +101,8 @@ TEST_F(DocTemplateTest, TitlesCountUpAndNeverGoBack) {
 TEST_F(DocTemplateTest, ClosingTheSubWindowLikeTheUserDeletesEverything) {
     CDocument* doc = m_template->OpenDocumentFile(nullptr);
     ASSERT_NE(doc, nullptr);
-    auto* sub = qobject_cast<QMdiSubWindow*>(doc->GetViews().front()->GetParentFrame()->GetSafeWidget());
+    auto* sub =
+        qobject_cast<QMdiSubWindow*>(doc->GetViews().front()->GetParentFrame()->GetSafeWidget());
     ASSERT_NE(sub, nullptr);
     sub->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -118,9 +122,11 @@ TEST_F(DocTemplateTest, RefusedNewDocumentLeavesNothingBehind) {
 TEST(DialogBaseUnitsTest, MulDivRoundsHalvesAwayFromZero) {
     const struct {
         int a, b, c, expected;
-    } rows[] = {{808, 6, 4, 1212}, {657, 13, 8, 1068}, {1, 6, 4, 2}, {3, 13, 8, 5}, {-1, 6, 4, -2}, {7, 13, 8, 11}};
+    } rows[] = {{808, 6, 4, 1212}, {657, 13, 8, 1068}, {1, 6, 4, 2},
+                {3, 13, 8, 5},     {-1, 6, 4, -2},     {7, 13, 8, 11}};
     for (const auto& row : rows)
-        EXPECT_EQ(MulDiv(row.a, row.b, row.c), row.expected) << row.a << "*" << row.b << "/" << row.c;
+        EXPECT_EQ(MulDiv(row.a, row.b, row.c), row.expected)
+            << row.a << "*" << row.b << "/" << row.c;
 }
 
 TEST(DialogBaseUnitsTest, StandInFontHasTheBaseUnitsOfMsSansSerif8) {

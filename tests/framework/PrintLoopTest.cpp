@@ -66,7 +66,10 @@ TEST(PrintLoopTest, HooksInOrderAndOnePageWithoutAPageCount) {
         int pages;
     } rows[] = {
         {"no page count", 0, {"prepare", "begin", "dc 1", "print 1", "dc 2", "end"}, 1},
-        {"three pages", 3, {"prepare", "begin", "dc 1", "print 1", "dc 2", "print 2", "dc 3", "print 3", "end"}, 3},
+        {"three pages",
+         3,
+         {"prepare", "begin", "dc 1", "print 1", "dc 2", "print 2", "dc 3", "print 3", "end"},
+         3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -10,84 +10,79 @@
 
 namespace {
 
-int ColourCount(const QImage &image)
-{
-  QSet<QRgb> colours;
-  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y) {
-    for (int x = 0; x < argb.width(); ++x) {
-      const QRgb pixel = argb.pixel(x, y);
-      if (qAlpha(pixel) != 0) {
-        colours.insert(pixel);
-      }
+int ColourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            if (qAlpha(pixel) != 0) {
+                colours.insert(pixel);
+            }
+        }
     }
-  }
-  return static_cast<int>(colours.size());
+    return static_cast<int>(colours.size());
 }
 
-QByteArray Contents(const char *path)
-{
-  QFile file(QString::fromLatin1(path));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
-  return file.readAll();
+QByteArray Contents(const char* path) {
+    QFile file(QString::fromLatin1(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
 }
 
-unsigned Little16(const QByteArray &bytes, int offset)
-{
-  return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
+unsigned Little16(const QByteArray& bytes, int offset) {
+    return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1])
+                                                           << 8;
 }
 
-TEST(Pictures, LoadWithTheirSizesAndAtMostSixteenColours)
-{
-  const struct {
-    const char *path;
-    int width, height;
-  } cases[] = {
-      {res::ToolBar128BitmapPath, 128, 15}, {res::Splash102BitmapPath, 520, 317},
-      {res::Icon128Png32Path, 32, 32},      {res::Icon128Png16Path, 16, 16},
-      {res::Icon129Png32Path, 32, 32},      {res::Icon129Png16Path, 16, 16},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.path);
-    const QImage image(QString::fromLatin1(c.path));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(c.width, c.height));
-    EXPECT_LE(ColourCount(image), 16);
-    EXPECT_GE(ColourCount(image), 3) << "not blank";
-  }
+TEST(Pictures, LoadWithTheirSizesAndAtMostSixteenColours) {
+    const struct {
+        const char* path;
+        int width, height;
+    } cases[] = {
+        {res::ToolBar128BitmapPath, 128, 15}, {res::Splash102BitmapPath, 520, 317},
+        {res::Icon128Png32Path, 32, 32},      {res::Icon128Png16Path, 16, 16},
+        {res::Icon129Png32Path, 32, 32},      {res::Icon129Png16Path, 16, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QImage image(QString::fromLatin1(c.path));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(c.width, c.height));
+        EXPECT_LE(ColourCount(image), 16);
+        EXPECT_GE(ColourCount(image), 3) << "not blank";
+    }
 }
 
-TEST(Pictures, BitmapsAreUncompressedFourBitsPerPixel)
-{
-  for (const char *path : {res::ToolBar128BitmapPath, res::Splash102BitmapPath}) {
-    SCOPED_TRACE(path);
-    const QByteArray bytes = Contents(path);
-    ASSERT_GE(bytes.size(), 54);
-    EXPECT_EQ(bytes.left(2), "BM");
-    EXPECT_EQ(Little16(bytes, 28), 4u) << "bits per pixel";
-    EXPECT_EQ(Little16(bytes, 30) | Little16(bytes, 32) << 16, 0u) << "compression";
-  }
+TEST(Pictures, BitmapsAreUncompressedFourBitsPerPixel) {
+    for (const char* path : {res::ToolBar128BitmapPath, res::Splash102BitmapPath}) {
+        SCOPED_TRACE(path);
+        const QByteArray bytes = Contents(path);
+        ASSERT_GE(bytes.size(), 54);
+        EXPECT_EQ(bytes.left(2), "BM");
+        EXPECT_EQ(Little16(bytes, 28), 4u) << "bits per pixel";
+        EXPECT_EQ(Little16(bytes, 30) | Little16(bytes, 32) << 16, 0u) << "compression";
+    }
 }
 
-TEST(Pictures, IconsHoldA32AndA16PixelImage)
-{
-  for (const char *path : {res::Icon128Path, res::Icon129Path}) {
-    SCOPED_TRACE(path);
-    const QByteArray bytes = Contents(path);
-    ASSERT_GE(bytes.size(), 6 + 2 * 16);
-    EXPECT_EQ(Little16(bytes, 4), 2u) << "image count";
-    EXPECT_EQ(static_cast<unsigned char>(bytes[6]), 32u);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[22]), 16u);
-    EXPECT_EQ(Little16(bytes, 6 + 6), 4u) << "bits per pixel of the first image";
+TEST(Pictures, IconsHoldA32AndA16PixelImage) {
+    for (const char* path : {res::Icon128Path, res::Icon129Path}) {
+        SCOPED_TRACE(path);
+        const QByteArray bytes = Contents(path);
+        ASSERT_GE(bytes.size(), 6 + 2 * 16);
+        EXPECT_EQ(Little16(bytes, 4), 2u) << "image count";
+        EXPECT_EQ(static_cast<unsigned char>(bytes[6]), 32u);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[22]), 16u);
+        EXPECT_EQ(Little16(bytes, 6 + 6), 4u) << "bits per pixel of the first image";
 
-    QImageReader reader(QString::fromLatin1(path));
-    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
-    EXPECT_EQ(reader.imageCount(), 2);
-    const QImage first = reader.read();
-    EXPECT_EQ(first.size(), QSize(32, 32));
-    EXPECT_TRUE(first.hasAlphaChannel()) << "the background is transparent";
-    EXPECT_EQ(qAlpha(first.pixel(0, 31)), 0);
-  }
+        QImageReader reader(QString::fromLatin1(path));
+        ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+        EXPECT_EQ(reader.imageCount(), 2);
+        const QImage first = reader.read();
+        EXPECT_EQ(first.size(), QSize(32, 32));
+        EXPECT_TRUE(first.hasAlphaChannel()) << "the background is transparent";
+        EXPECT_EQ(qAlpha(first.pixel(0, 31)), 0);
+    }
 }
 
 } // namespace

@@ -50,9 +50,12 @@ void PointHomeAt(const QString& root) {
     const struct {
         const char* variable;
         const char* folder;
-    } places[] = {{"HOME", "home"},           {"XDG_CONFIG_HOME", "config"},
-                  {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},
-                  {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "runtime"}};
+    } places[] = {{"HOME", "home"},
+                  {"XDG_CONFIG_HOME", "config"},
+                  {"XDG_DATA_HOME", "data"},
+                  {"XDG_CACHE_HOME", "cache"},
+                  {"XDG_STATE_HOME", "state"},
+                  {"XDG_RUNTIME_DIR", "runtime"}};
     for (const auto& place : places) {
         const std::filesystem::path path = std::filesystem::path(base) / place.folder;
         std::filesystem::create_directories(path);
