@@ -10,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 namespace dravontile {
 
@@ -27,8 +28,18 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
     area->addSubWindow(sub);
-    // A new document window fills the document area; its view may shrink it.
-    sub->resize(m_pMDIFrame->GetClientSize());
+    // A new document window cascades one caption height below and to the
+    // right of the one before it, starting over at the top left before it
+    // would leave the document area, and reaches to the area's bottom right;
+    // its view may shrink it. Left to itself, the area would put a second
+    // window where the first one leaves room, mostly out of sight.
+    const QSize areaSize = m_pMDIFrame->GetClientSize();
+    const int step = std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+    const int places = std::max(1, std::min(areaSize.width(), areaSize.height()) / 2 / step);
+    const int slot = static_cast<int>(area->subWindowList().size() - 1) % places;
+    const QPoint origin(slot * step, slot * step);
+    sub->resize(areaSize - QSize(origin.x(), origin.y()));
+    sub->move(origin);
     return sub;
 }
 

@@ -291,5 +291,23 @@ TEST(MainFrameFailureTest, AFailingToolbarEndsCreationWithADebugLineOnly) {
     frame->DestroyWindow();
 }
 
+TEST_F(MainFrameTest, NewDocumentWindowsCascadeInSight) {
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 2; ++i) {
+        Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_NEW, CN_COMMAND));
+        Idle();
+    }
+    const QList<QMdiSubWindow*> windows = Area()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 3);
+    const QPoint step = windows[1]->pos() - windows[0]->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(windows[2]->pos() - windows[1]->pos(), step);
+    for (const QMdiSubWindow* window : windows)
+        EXPECT_TRUE(Area()->viewport()->rect().contains(window->geometry().center()))
+            << window->windowTitle().toStdString();
+    CloseAllDocumentWindows();
+}
+
 } // namespace
 } // namespace dravontile
