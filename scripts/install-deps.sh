@@ -12,7 +12,7 @@ packages=(
   libx11-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
-  python3
+  python3 dpkg-dev shared-mime-info
 )
 
 missing=()
