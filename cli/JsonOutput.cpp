@@ -8,149 +8,139 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <string_view>
 
 namespace dravontile {
 namespace {
 
-// The JSON text is assembled here rather than by nlohmann::json::dump()
-// because doubles must come out in their shortest round-trip form, which
-// std::to_chars guarantees; nlohmann still escapes every string.
+// Writes JSON text from left to right and places the commas itself.
+//
+// The text is assembled here rather than by nlohmann::json::dump() because
+// doubles must come out in their shortest round-trip form ("1", not "1.0"),
+// which std::to_chars guarantees; nlohmann still escapes every string.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject() { return Open('{'); }
+    JsonWriter& EndObject() { return Close('}'); }
+    JsonWriter& BeginArray() { return Open('['); }
+    JsonWriter& EndArray() { return Close(']'); }
 
-void AppendString(std::string& json, std::string_view text) {
-    json += nlohmann::json(std::string(text)).dump();
-}
+    // The key of the next value.
+    JsonWriter& Key(std::string_view key) {
+        Value(key);
+        m_text += ':';
+        m_valueExpected = true;
+        return *this;
+    }
 
-void AppendNumber(std::string& json, double value) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    json.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
-}
+    JsonWriter& Value(std::string_view text) {
+        Separate();
+        m_text += nlohmann::json(std::string(text)).dump();
+        return *this;
+    }
+    JsonWriter& Value(bool value) {
+        Separate();
+        m_text += value ? "true" : "false";
+        return *this;
+    }
+    JsonWriter& Value(double value) {
+        Separate();
+        std::array<char, 32> buffer{};
+        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        m_text.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
+        return *this;
+    }
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) JsonWriter& Value(T value) {
+        Separate();
+        m_text += std::to_string(value);
+        return *this;
+    }
 
-void AppendNumber(std::string& json, long long value) {
-    json += std::to_string(value);
-}
+    template <class T> JsonWriter& Field(std::string_view key, const T& value) {
+        return Key(key).Value(value);
+    }
 
-void AppendKey(std::string& json, std::string_view key) {
-    AppendString(json, key);
-    json += ':';
-}
+    std::string Take() { return std::move(m_text); }
+
+private:
+    JsonWriter& Open(char bracket) {
+        Separate();
+        m_text += bracket;
+        m_valueExpected = true;
+        return *this;
+    }
+    JsonWriter& Close(char bracket) {
+        m_text += bracket;
+        m_valueExpected = false;
+        return *this;
+    }
+    // A comma before every value but the first of its object or array.
+    void Separate() {
+        if (!m_valueExpected)
+            m_text += ',';
+        m_valueExpected = false;
+    }
+
+    std::string m_text;
+    bool m_valueExpected = true;
+};
 
 } // namespace
 
 std::string AnalysisToJson(const ScoreBoard& board, const AnalysisResult& result,
                            const RankingList& ranking) {
-    std::string json = "{";
-    AppendKey(json, "selection_missing");
-    json += result.SelectionMissing ? "true" : "false";
-    json += ',';
-    AppendKey(json, "selection_count");
-    AppendNumber(json, board.GetSelectionCount());
-    json += ',';
-    AppendKey(json, "box_text");
-    AppendString(json, result.BoxText);
-    json += ',';
-    AppendKey(json, "ranking");
-    json += '[';
-    bool first = true;
-    for (const ReportEntry& entry : ranking) {
-        json += first ? "{" : ",{";
-        first = false;
-        AppendKey(json, "index");
-        AppendNumber(json, static_cast<long long>(entry.remedy));
-        json += ',';
-        AppendKey(json, "label");
-        AppendString(json, entry.label);
-        json += ',';
-        AppendKey(json, "score");
-        AppendNumber(json, entry.score);
-        json += '}';
-    }
-    json += "]}";
-    return json;
+    JsonWriter json;
+    json.BeginObject()
+        .Field("selection_missing", result.SelectionMissing)
+        .Field("selection_count", board.GetSelectionCount())
+        .Field("box_text", std::string_view(result.BoxText))
+        .Key("ranking")
+        .BeginArray();
+    for (const ReportEntry& entry : ranking)
+        json.BeginObject()
+            .Field("index", entry.remedy)
+            .Field("label", entry.label)
+            .Field("score", entry.score)
+            .EndObject();
+    json.EndArray().EndObject();
+    return json.Take();
 }
 
 std::string KnowledgeBaseToJson() {
-    std::string json = "{";
-    AppendKey(json, "remedies");
-    json += '[';
-    bool first = true;
-    for (const RemedyEntry& remedy : GetRemedyCatalogue()) {
-        json += first ? "{" : ",{";
-        first = false;
-        AppendKey(json, "index");
-        AppendNumber(json, static_cast<long long>(remedy.index));
-        json += ',';
-        AppendKey(json, "label");
-        AppendString(json, remedy.label);
-        json += ',';
-        AppendKey(json, "score_source");
-        AppendNumber(json, static_cast<long long>(remedy.scoreSource));
-        json += '}';
-    }
-    json += "],";
-
-    AppendKey(json, "rubrics");
-    json += '[';
-    first = true;
-    for (const RubricEntry& rubric : GetRubricCatalogue()) {
-        json += first ? "{" : ",{";
-        first = false;
-        AppendKey(json, "id");
-        AppendNumber(json, static_cast<long long>(rubric.id));
-        json += ',';
-        AppendKey(json, "number");
-        AppendNumber(json, static_cast<long long>(rubric.number));
-        json += ',';
-        AppendKey(json, "label");
-        AppendString(json, rubric.label);
-        json += ',';
-        AppendKey(json, "section");
-        AppendString(json, GetRubricSection(rubric.section).name);
-        json += '}';
-    }
-    json += "],";
-
-    AppendKey(json, "sections");
-    json += '[';
-    first = true;
-    for (const RubricSectionEntry& section : GetRubricSections()) {
-        json += first ? "{" : ",{";
-        first = false;
-        AppendKey(json, "name");
-        AppendString(json, section.name);
-        json += ',';
-        AppendKey(json, "first");
-        AppendNumber(json, static_cast<long long>(section.first));
-        json += ',';
-        AppendKey(json, "last");
-        AppendNumber(json, static_cast<long long>(section.last));
-        json += '}';
-    }
-    json += "],";
-
-    AppendKey(json, "grades");
-    json += '[';
+    JsonWriter json;
+    json.BeginObject().Key("remedies").BeginArray();
+    for (const RemedyEntry& remedy : GetRemedyCatalogue())
+        json.BeginObject()
+            .Field("index", remedy.index)
+            .Field("label", remedy.label)
+            .Field("score_source", remedy.scoreSource)
+            .EndObject();
+    json.EndArray().Key("rubrics").BeginArray();
+    for (const RubricEntry& rubric : GetRubricCatalogue())
+        json.BeginObject()
+            .Field("id", rubric.id)
+            .Field("number", rubric.number)
+            .Field("label", rubric.label)
+            .Field("section", GetRubricSection(rubric.section).name)
+            .EndObject();
+    json.EndArray().Key("sections").BeginArray();
+    for (const RubricSectionEntry& section : GetRubricSections())
+        json.BeginObject()
+            .Field("name", section.name)
+            .Field("first", section.first)
+            .Field("last", section.last)
+            .EndObject();
+    json.EndArray().Key("grades").BeginArray();
     for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id) {
-        json += id == kFirstRubricId ? "{" : ",{";
-        AppendKey(json, "rubric_id");
-        AppendNumber(json, static_cast<long long>(id));
-        json += ',';
-        AppendKey(json, "entries");
-        json += '[';
-        bool firstEntry = true;
-        for (const GradeEntry& entry : GetGradeRow(id)) {
-            json += firstEntry ? "[" : ",[";
-            firstEntry = false;
-            AppendNumber(json, static_cast<long long>(entry.remedy));
-            json += ',';
-            AppendNumber(json, entry.weight);
-            json += ']';
-        }
-        json += "]}";
+        json.BeginObject().Field("rubric_id", id).Key("entries").BeginArray();
+        for (const GradeEntry& entry : GetGradeRow(id))
+            json.BeginArray().Value(entry.remedy).Value(entry.weight).EndArray();
+        json.EndArray().EndObject();
     }
-    json += "]}";
-    return json;
+    json.EndArray().EndObject();
+    return json.Take();
 }
 
 } // namespace dravontile
