@@ -3,7 +3,7 @@
 // "Dravontile Version 1.0" and OK. Modal; OK, Enter, Escape and the close
 // box end it.
 
-#include "framework/Dialog.h"
+#include "framework/dialogs/Dialog.h"
 
 namespace dravontile {
 

@@ -1,7 +1,7 @@
 #pragma once
 // CChildFrame: the document window that holds one form view.
 
-#include "framework/MDIChildWnd.h"
+#include "framework/windows/MDIChildWnd.h"
 
 namespace dravontile {
 

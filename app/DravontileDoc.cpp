@@ -1,6 +1,6 @@
 #include "app/DravontileDoc.h"
 
-#include "framework/Archive.h"
+#include "framework/docview/Archive.h"
 
 namespace dravontile {
 

@@ -2,7 +2,7 @@
 // CDravontileDoc: the program's document. It carries no data: the selection
 // lives in the process-wide ScoreBoard, so its files are empty.
 
-#include "framework/Document.h"
+#include "framework/docview/Document.h"
 
 namespace dravontile {
 

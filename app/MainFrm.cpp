@@ -1,9 +1,9 @@
 #include "app/MainFrm.h"
 
 #include "app/Splash.h"
-#include "framework/DebugOutput.h"
-#include "framework/DialogTemplate.h"
-#include "framework/ResourceLookup.h"
+#include "framework/core/DebugOutput.h"
+#include "framework/resources/DialogTemplate.h"
+#include "framework/resources/ResourceLookup.h"
 #include "res/Resources.h"
 
 #include <QWidget>

@@ -6,9 +6,9 @@
 // status bar that cannot be made writes a diagnostic line to the debug
 // output and makes the frame's creation fail.
 
-#include "framework/MDIFrameWnd.h"
-#include "framework/StatusBar.h"
-#include "framework/ToolBar.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/StatusBar.h"
+#include "framework/windows/ToolBar.h"
 
 namespace dravontile {
 

@@ -1,6 +1,6 @@
 #include "app/Splash.h"
 
-#include "framework/WinApp.h"
+#include "framework/core/WinApp.h"
 #include "res/Resources.h"
 
 #include <QGuiApplication>

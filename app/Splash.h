@@ -10,8 +10,8 @@
 // owner's destruction). The picture shows at most once per run: nothing
 // calls ShowSplash a second time.
 
-#include "framework/InputMessage.h"
-#include "framework/Wnd.h"
+#include "framework/core/InputMessage.h"
+#include "framework/windows/Wnd.h"
 
 #include <QPixmap>
 

@@ -29,7 +29,7 @@ set(desktop_files_out ${PROJECT_BINARY_DIR}/desktop)
 set(desktop_files ${desktop_files_out}/dravontile.desktop ${desktop_files_out}/dravontile.xml)
 add_executable(dravontile_desktop_files_maker ${PROJECT_SOURCE_DIR}/res/desktop/DesktopFilesMaker.cpp)
 dravontile_warnings(dravontile_desktop_files_maker)
-target_link_libraries(dravontile_desktop_files_maker PRIVATE dravontile_framework)
+target_link_libraries(dravontile_desktop_files_maker PRIVATE dravontile_platform)
 # Qt's process-lifetime allocations would trip the leak checker of a
 # sanitizer build; the files, not the tool, are what this step is for.
 add_custom_command(

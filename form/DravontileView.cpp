@@ -3,9 +3,9 @@
 #include "engine/Analysis.h"
 #include "engine/RubricToggling.h"
 #include "form/SymptomFormTemplate.h"
-#include "framework/DataExchange.h"
-#include "framework/MessageBox.h"
-#include "framework/StandardCommands.h"
+#include "framework/docview/DataExchange.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/core/StandardCommands.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QAbstractButton>

@@ -10,7 +10,7 @@
 // form every open form's boxes are set to the flags again. The engine never
 // reads a check box.
 
-#include "framework/FormView.h"
+#include "framework/docview/FormView.h"
 #include "knowledge/RubricCatalogue.h"
 
 namespace dravontile {

@@ -8,7 +8,7 @@
 // order. The template's 71 hidden controls are not listed: they are never
 // shown, focused, clicked or read.
 
-#include "framework/DialogTemplate.h"
+#include "framework/resources/DialogTemplate.h"
 
 namespace dravontile {
 

@@ -1,11 +1,11 @@
-#include "framework/CShellLauncher.h"
+#include "framework/platform/ShellLauncher.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QString program = CShellLauncher::FindProgram(QCoreApplication::applicationFilePath(),
-                                                        QStringLiteral("dravontile"));
-    return CShellLauncher(program, QStringLiteral("dravontile"))
+    const QString program = dravontile::CShellLauncher::FindProgram(
+        QCoreApplication::applicationFilePath(), QStringLiteral("dravontile"));
+    return dravontile::CShellLauncher(program, QStringLiteral("dravontile"))
         .Run(QCoreApplication::arguments().mid(1));
 }

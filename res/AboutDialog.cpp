@@ -2,10 +2,8 @@
 
 #include <array>
 
-namespace res {
+namespace dravontile::res {
 namespace {
-
-using namespace dravontile;
 
 constexpr DWORD WS_POPUP = 0x80000000u;
 constexpr DWORD WS_CAPTION = 0x00C00000u;
@@ -38,4 +36,4 @@ const DialogResource& AboutDialog100() {
     return About;
 }
 
-} // namespace res
+} // namespace dravontile::res

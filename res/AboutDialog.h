@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/DialogResource.h"
+#include "framework/resources/DialogResource.h"
 
-namespace res {
+namespace dravontile::res {
 
 // Dialog 100: the About box (caption, program icon, version line, OK).
 const dravontile::DialogResource& AboutDialog100();
 
-} // namespace res
+} // namespace dravontile::res

@@ -1,10 +1,10 @@
 #include "res/Resources.h"
 
-#include "framework/StandardResourceIds.h"
+#include "framework/core/StandardResourceIds.h"
 
 #include <array>
 
-namespace res {
+namespace dravontile::res {
 namespace {
 
 using namespace StandardIds;
@@ -27,4 +27,4 @@ AcceleratorTableResource Accelerators128() {
     return Table128;
 }
 
-} // namespace res
+} // namespace dravontile::res

@@ -1,10 +1,10 @@
 #include "res/Resources.h"
 
-#include "framework/StandardResourceIds.h"
+#include "framework/core/StandardResourceIds.h"
 
 #include <array>
 
-namespace res {
+namespace dravontile::res {
 namespace {
 
 using namespace StandardIds;
@@ -83,4 +83,4 @@ MenuBarResource Menu129() {
     return Bar129;
 }
 
-} // namespace res
+} // namespace dravontile::res

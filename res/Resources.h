@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/AcceleratorResource.h"
-#include "framework/MenuResource.h"
-#include "framework/StringResource.h"
-#include "framework/ToolBarResource.h"
-#include "framework/VersionResource.h"
+#include "framework/resources/AcceleratorResource.h"
+#include "framework/resources/MenuResource.h"
+#include "framework/resources/StringResource.h"
+#include "framework/resources/ToolBarResource.h"
+#include "framework/resources/VersionResource.h"
 
 #include <span>
 #include <string_view>
@@ -13,7 +13,7 @@
 // version block, and the paths of its pictures inside the Qt resource system.
 // All tables are constant data with static storage; the views returned here
 // stay valid for the whole process.
-namespace res {
+namespace dravontile::res {
 
 // Resource numbers.
 inline constexpr unsigned IDD_ABOUTBOX = 100;        // About dialog
@@ -55,4 +55,4 @@ inline constexpr const char* Icon129Png16Path = ":/res/icon129-16.png";
 inline constexpr const char* ToolBar128BitmapPath = ":/res/toolbar128.bmp"; // 128 x 15
 inline constexpr const char* Splash102BitmapPath = ":/res/splash102.bmp";   // 520 x 317
 
-} // namespace res
+} // namespace dravontile::res

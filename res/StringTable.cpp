@@ -1,11 +1,11 @@
 #include "res/Resources.h"
 
-#include "framework/StandardResourceIds.h"
+#include "framework/core/StandardResourceIds.h"
 
 #include <algorithm>
 #include <array>
 
-namespace res {
+namespace dravontile::res {
 namespace {
 
 using namespace StandardIds;
@@ -101,4 +101,4 @@ std::string_view LoadString(unsigned id) {
     return FindStringResource(Strings, id);
 }
 
-} // namespace res
+} // namespace dravontile::res

@@ -1,10 +1,10 @@
 #include "res/Resources.h"
 
-#include "framework/StandardResourceIds.h"
+#include "framework/core/StandardResourceIds.h"
 
 #include <array>
 
-namespace res {
+namespace dravontile::res {
 namespace {
 
 using namespace StandardIds;
@@ -29,4 +29,4 @@ const ToolBarResource& ToolBar128() {
     return ToolBar;
 }
 
-} // namespace res
+} // namespace dravontile::res

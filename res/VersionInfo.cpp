@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace res {
+namespace dravontile::res {
 namespace {
 
 using S = VersionResource::NamedString;
@@ -31,4 +31,4 @@ const VersionResource& VersionInfo() {
     return Version;
 }
 
-} // namespace res
+} // namespace dravontile::res

@@ -3,8 +3,8 @@
 // two must cost the same, since opening reads nothing of the file.
 
 #include "app/Dravontile.h"
-#include "framework/Document.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/docview/Document.h"
+#include "framework/windows/MDIFrameWnd.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,7 +7,7 @@
 //   dravontile_desktop_files_maker OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/dravontile.desktop and OUTPUT_FOLDER/dravontile.xml.
 
-#include "framework/CDesktopRegistration.h"
+#include "framework/platform/DesktopRegistration.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
-    const CDesktopRegistration registration(QStringLiteral("dravontile"),
-                                            QStringLiteral("dravontile-open"), {});
-    const QString id = QLatin1String(CDesktopRegistration::kDesktopId);
+    const dravontile::CDesktopRegistration registration(QStringLiteral("dravontile"),
+                                                        QStringLiteral("dravontile-open"), {});
+    const QString id = QLatin1String(dravontile::CDesktopRegistration::kDesktopId);
     const bool written = WriteFile(folder + QLatin1Char('/') + id + QLatin1String(".desktop"),
                                    registration.DesktopEntry().toUtf8()) &&
                          WriteFile(folder + QLatin1Char('/') + id + QLatin1String(".xml"),
-                                   CDesktopRegistration::MimePackage());
+                                   dravontile::CDesktopRegistration::MimePackage());
     return written ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 #include "ShellFixture.h"
 
-#include "framework/StandardCommands.h"
+#include "framework/core/StandardCommands.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -4,12 +4,12 @@
 // main frame, and modal dialogs answered with real key events.
 
 #include "app/Dravontile.h"
-#include "framework/CRecentFileList.h"
-#include "framework/DocTemplate.h"
-#include "framework/Document.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/View.h"
+#include "framework/docview/RecentFileList.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/docview/Document.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/docview/View.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,9 +3,9 @@
 
 #include "AppRun.h"
 
-#include "framework/CSettingsStore.h"
-#include "framework/CmdUI.h"
-#include "framework/StandardCommands.h"
+#include "framework/platform/SettingsStore.h"
+#include "framework/core/CmdUI.h"
+#include "framework/core/StandardCommands.h"
 
 #include <QComboBox>
 #include <QDir>

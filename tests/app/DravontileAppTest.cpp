@@ -5,9 +5,9 @@
 #include "app/Dravontile.h"
 #include "app/DravontileDoc.h"
 #include "form/DravontileView.h"
-#include "framework/Archive.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/StandardCommands.h"
+#include "framework/docview/Archive.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/core/StandardCommands.h"
 
 #include <QBuffer>
 #include <QMdiArea>

@@ -6,10 +6,10 @@
 
 #include "app/DravontileDoc.h"
 #include "form/DravontileView.h"
-#include "framework/CRecentFileList.h"
-#include "framework/LockKeyState.h"
-#include "framework/ResourceLookup.h"
-#include "framework/StandardCommands.h"
+#include "framework/docview/RecentFileList.h"
+#include "framework/core/LockKeyState.h"
+#include "framework/resources/ResourceLookup.h"
+#include "framework/core/StandardCommands.h"
 
 #include <QClipboard>
 #include <QLabel>

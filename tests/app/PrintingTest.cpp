@@ -7,9 +7,9 @@
 #include "AppRun.h"
 #include "PdfPages.h"
 
-#include "framework/CPreviewView.h"
-#include "framework/CPrinterDefaults.h"
-#include "framework/StandardCommands.h"
+#include "framework/printing/PreviewView.h"
+#include "framework/printing/PrinterDefaults.h"
+#include "framework/core/StandardCommands.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>

@@ -6,8 +6,8 @@
 #include "app/Dravontile.h"
 #include "app/MainFrm.h"
 #include "app/Splash.h"
-#include "framework/InputMessageFilter.h"
-#include "framework/MDIChildWnd.h"
+#include "framework/core/InputMessageFilter.h"
+#include "framework/windows/MDIChildWnd.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -3,7 +3,7 @@
 #include "FormWindows.h"
 #include "form/SymptomFormTemplate.h"
 #include "engine/RubricToggling.h"
-#include "framework/DialogControls.h"
+#include "framework/dialogs/DialogControls.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QMessageBox>

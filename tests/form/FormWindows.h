@@ -4,11 +4,11 @@
 // creates is destroyed again with it.
 
 #include "form/DravontileView.h"
-#include "framework/Document.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/MultiDocTemplate.h"
-#include "framework/WinApp.h"
+#include "framework/docview/Document.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/docview/MultiDocTemplate.h"
+#include "framework/core/WinApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // of arguments and an absolute file, and writing the commands out again must
 // parse back to the same commands.
 
-#include "framework/CShellCommandParser.h"
+#include "framework/platform/ShellCommandParser.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,23 +13,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<ShellCommand> commands;
-    if (!CShellCommandParser::Parse(text, commands)) {
+    std::vector<dravontile::ShellCommand> commands;
+    if (!dravontile::CShellCommandParser::Parse(text, commands)) {
         if (!commands.empty())
             std::abort();
         return 0;
     }
-    if (commands.empty() || commands.size() > CShellCommandParser::kMaxCommands)
+    if (commands.empty() || commands.size() > dravontile::CShellCommandParser::kMaxCommands)
         std::abort();
     std::string written;
-    for (const ShellCommand& command : commands) {
-        if (CShellCommandParser::ArgumentCount(command.verb) != command.arguments.size() ||
+    for (const dravontile::ShellCommand& command : commands) {
+        if (dravontile::CShellCommandParser::ArgumentCount(command.verb) !=
+                command.arguments.size() ||
             command.arguments.front().empty() || command.arguments.front().front() != '/')
             std::abort();
-        written += CShellCommandParser::Format(command);
+        written += dravontile::CShellCommandParser::Format(command);
     }
-    std::vector<ShellCommand> again;
-    if (!CShellCommandParser::Parse(written, again) || again != commands)
+    std::vector<dravontile::ShellCommand> again;
+    if (!dravontile::CShellCommandParser::Parse(written, again) || again != commands)
         std::abort();
     return 0;
 }

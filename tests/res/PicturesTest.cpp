@@ -8,6 +8,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace dravontile {
+
 namespace {
 
 int ColourCount(const QImage& image) {
@@ -86,3 +88,5 @@ TEST(Pictures, IconsHoldA32AndA16PixelImage) {
 }
 
 } // namespace
+
+} // namespace dravontile

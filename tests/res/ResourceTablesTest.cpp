@@ -1,6 +1,6 @@
 // The program's tables: menus, accelerators, prompts, toolbar, version.
 
-#include "framework/StandardResourceIds.h"
+#include "framework/core/StandardResourceIds.h"
 #include "res/Resources.h"
 
 #include <QKeySequence>
@@ -8,6 +8,8 @@
 
 #include <string>
 #include <vector>
+
+namespace dravontile {
 
 namespace {
 
@@ -232,3 +234,5 @@ TEST(Version, NumbersAndStrings) {
 }
 
 } // namespace
+
+} // namespace dravontile

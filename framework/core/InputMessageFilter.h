@@ -1,0 +1,50 @@
+#pragma once
+// CInputMessageFilter: the one application-wide event filter that offers
+// every key press and mouse-button press of the program to the application's
+// PreTranslateMessage before the event is dispatched, with its message
+// number (see InputMessage.h). When PreTranslateMessage returns TRUE the
+// event is consumed: it reaches no widget, and a consumed key press types no
+// character and triggers no shortcut (its release still passes).
+//
+// Each event is offered once, to its first receiver: Qt hands an ignored
+// event on to the receiver's parents, and those deliveries are not offered
+// again. For key presses Qt first asks the focus widget whether it wants the
+// key before shortcuts (ShortcutOverride); the key is offered there, so
+// that a consumed key can start no menu shortcut either.
+//
+// Install() puts the filter on the QApplication once; AfxWinMain calls it.
+
+#include "framework/core/InputMessage.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace dravontile {
+
+class CInputMessageFilter : public QObject {
+public:
+    // Installs the filter on the running QApplication (once per process).
+    static void Install();
+    // The message number of `event` for `receiver`, or 0 for an event that
+    // is not offered.
+    static UINT MessageOf(const QObject* receiver, const QEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit CInputMessageFilter(QObject* parent);
+    bool IsPropagation(QObject* watched, QEvent* event);
+    bool Offer(QObject* watched, QEvent* event, UINT message);
+
+    // The last event offered and where it went first.
+    QEvent* m_lastEvent = nullptr;
+    QPointer<QObject> m_lastReceiver;
+    // The key press already offered at ShortcutOverride, and whether it was consumed.
+    int m_overrideKey = 0;
+    Qt::KeyboardModifiers m_overrideModifiers;
+    bool m_overrideConsumed = false;
+    bool m_overridePending = false;
+};
+
+} // namespace dravontile

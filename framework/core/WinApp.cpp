@@ -1,0 +1,396 @@
+#include "framework/core/WinApp.h"
+
+#include "framework/platform/CommandLineInfo.h"
+#include "framework/platform/DesktopRegistration.h"
+#include "framework/docview/DocManager.h"
+#include "framework/printing/PrinterDefaults.h"
+#include "framework/docview/RecentFileList.h"
+#include "framework/platform/SettingsStore.h"
+#include "framework/platform/ShellRequestServer.h"
+#include "framework/core/CmdUI.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/docview/Document.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/core/InputMessage.h"
+#include "framework/core/InputMessageFilter.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/windows/Wnd.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace dravontile {
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+const CRuntimeClass CWinApp::runtimeClass{"CWinApp", &CCmdTarget::runtimeClass, nullptr};
+const MessageMapEntry CWinApp::messageEntries[] = {
+    CommandEntry(CN_COMMAND, ID_FILE_NEW, Handler<&CWinApp::OnFileNew>),
+    CommandEntry(CN_COMMAND, ID_FILE_OPEN, Handler<&CWinApp::OnFileOpen>),
+    CommandEntry(CN_COMMAND, ID_FILE_PRINT_SETUP, Handler<&CWinApp::OnFilePrintSetup>),
+    CommandRangeEntry(CN_COMMAND, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
+                      Handler<&CWinApp::OnOpenRecentFile>),
+    CommandRangeEntry(CN_UPDATE_COMMAND_UI, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16,
+                      Handler<&CWinApp::OnUpdateRecentFile>),
+    CommandEntry(CN_COMMAND, ID_APP_EXIT, Handler<&CWinApp::OnAppExit>),
+};
+const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
+
+CWinApp::CWinApp(const char* appName)
+    : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : QString()) {
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    CloseAllDocuments();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+int CWinApp::ExitInstance() {
+    m_pShellServer.reset(); // no requests once the program ends
+    CloseAllDocuments();
+    if (!m_bSkipSaveSettings)
+        SaveStdProfileSettings();
+    m_pPrinter.reset(); // while the QApplication still exists
+    return 0;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+    m_templates.emplace_back(docTemplate);
+}
+
+void CWinApp::CloseAllDocuments() {
+    while (!m_templates.empty())
+        m_templates.pop_back();
+}
+
+void CWinApp::OnFileNew() {
+    CreateNewDocument();
+}
+
+CDocument* CWinApp::CreateNewDocument() {
+    if (m_templates.empty())
+        return nullptr;
+    return m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* msg) {
+    CWnd* main = m_pMainWnd;
+    if (main == nullptr || !main->IsKindOf(&CFrameWnd::runtimeClass))
+        return FALSE;
+    return static_cast<CFrameWnd*>(main)->PreTranslateMessage(msg);
+}
+
+void CWinApp::OnAppExit() {
+    if (CWnd* main = m_pMainWnd)
+        if (QWidget* widget = main->GetSafeWidget())
+            widget->close();
+}
+
+void CWinApp::SetRegistryKey(const CString& company) {
+    m_pSettings = std::make_unique<CSettingsStore>(company, m_pszAppName);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
+    m_pRecentFileList = std::make_unique<CRecentFileList>(static_cast<int>(maxRecentFiles));
+    m_nNumPreviewPages = 0;
+    if (m_pSettings == nullptr)
+        return;
+    // A missing, unreadable or damaged file reads as empty: never a failed start.
+    m_pSettings->Load();
+    m_pRecentFileList->ReadList(*m_pSettings);
+    m_nNumPreviewPages =
+        m_pSettings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pSettings == nullptr)
+        return;
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->WriteList(*m_pSettings);
+    if (m_nNumPreviewPages != 0)
+        m_pSettings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
+                                     m_nNumPreviewPages);
+    m_pSettings->Save();
+}
+
+void CWinApp::AddToRecentFileList(const CString& path) {
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->Add(path);
+}
+
+QStringList CWinApp::GetCommandLine() const {
+    if (m_commandLine.has_value())
+        return *m_commandLine;
+    return QCoreApplication::arguments().mid(1);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+    dravontile::ParseCommandLine(GetCommandLine(), info);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return m_pMainWnd != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(info.m_strFileName) != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // Printing from the command line never shows the main window; the
+        // program ends once the print command has run.
+        m_nCmdShow = SW_HIDE;
+        OpenDocumentFile(info.m_strFileName);
+        if (m_pMainWnd != nullptr) {
+            m_pCmdInfo = &info;
+            m_pMainWnd->SendMessage(WM_COMMAND,
+                                    MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
+            m_pCmdInfo = nullptr;
+        }
+        return FALSE;
+    case CCommandLineInfo::FileDDE:
+        m_nCmdShow = SW_HIDE;
+        return TRUE;
+    case CCommandLineInfo::AppUnregister:
+        UnregisterShellFileTypes();
+        if (m_pSettings != nullptr)
+            m_pSettings->RemoveAll();
+        m_bSkipSaveSettings = true;
+        if (!info.m_bRunEmbedded)
+            AfxMessageBox(QStringLiteral(
+                              "System registry entries have been removed and the INI file (if any) "
+                              "was deleted."),
+                          MB_OK);
+        return FALSE;
+    case CCommandLineInfo::FileNothing:
+        break;
+    }
+    return TRUE;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const CString& path) {
+    CDocument* doc = CDocManager::OpenDocumentFile(m_templates, path);
+    if (doc != nullptr)
+        AddToRecentFileList(doc->GetPathName());
+    return doc;
+}
+
+void CWinApp::OnFileOpen() {
+    if (m_templates.empty())
+        return;
+    CString fileName;
+    if (!CDocManager::DoPromptFileName(fileName, QStringLiteral("Open"), CDocManager::PromptOpen,
+                                       m_templates.front().get()))
+        return;
+    OpenDocumentFile(fileName);
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QWidget* owner = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeWidget() : nullptr;
+    if (!m_bPrinterChosen)
+        GetPrinterDeviceDefaults();
+    QPageSetupDialog dialog(GetPrinter(), owner);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_bPrinterChosen = true;
+}
+
+void CWinApp::OnOpenRecentFile(UINT id) {
+    if (m_pRecentFileList == nullptr)
+        return;
+    const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+    const QString path = m_pRecentFileList->GetPath(index);
+    if (path.isEmpty())
+        return;
+    if (OpenDocumentFile(path) == nullptr) {
+        // The file-error message has been shown; the entry goes. Find it
+        // again by name: the list may have changed meanwhile.
+        const int now = static_cast<int>(m_pRecentFileList->GetPaths().indexOf(path));
+        if (now >= 0)
+            m_pRecentFileList->Remove(now);
+    }
+}
+
+void CWinApp::OnUpdateRecentFile(CCmdUI* ui) {
+    const int index = static_cast<int>(ui->m_nID - ID_FILE_MRU_FILE1);
+    ui->Enable(m_pRecentFileList != nullptr && index < m_pRecentFileList->GetCount() ? TRUE
+                                                                                     : FALSE);
+}
+
+QPrinter* CWinApp::GetPrinter() {
+    if (m_pPrinter == nullptr)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_pPrinter.get();
+}
+
+BOOL CWinApp::GetPrinterDeviceDefaults() {
+    if (m_bPrinterChosen)
+        return TRUE;
+    return CPrinterDefaults::FindPrinter(*GetPrinter(), QString()) ? TRUE : FALSE;
+}
+
+// ---- Desktop integration ----
+
+namespace {
+
+// The executable's file name without its extension: the service name under
+// which the desktop reaches a running program.
+QString ShellServiceName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// "<executable>-open" beside the executable, else on PATH; empty when none.
+QString FindShellLauncher() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString name = program.completeBaseName() + QLatin1String("-open");
+    const QFileInfo beside(program.absolutePath() + QLatin1Char('/') + name);
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace
+
+void CWinApp::PostQuit() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void CWinApp::EnableShellOpen() {
+    if (m_pShellServer != nullptr)
+        return;
+    auto server = std::make_unique<CShellRequestServer>();
+    if (server->Listen(ShellServiceName()) != CShellRequestServer::ListenResult::Listening) {
+        // A program started hidden to wait for the desktop's request, while
+        // another one answers them, would wait for ever: the launcher that
+        // started it hands its request to the other one, and this one ends.
+        CCommandLineInfo info;
+        ParseCommandLine(info);
+        if (info.m_nShellCommand == CCommandLineInfo::FileDDE)
+            PostQuit();
+        return;
+    }
+    QObject::connect(server.get(), &CShellRequestServer::commandReceived, server.get(),
+                     [this](const QString& verb, const QStringList& arguments) {
+                         OnDDECommand(verb, arguments);
+                     });
+    m_pShellServer = std::move(server);
+}
+
+void CWinApp::RegisterShellFileTypes(BOOL) {
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString launcher = FindShellLauncher();
+    if (program.isEmpty() || launcher.isEmpty())
+        return;
+    const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
+    const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
+    const UINT documentIcon = m_templates.empty() ? 0 : m_templates.front()->GetResourceId();
+    CDesktopRegistration::Icons icons{
+        GetShellIconPng(programIcon, 16), GetShellIconPng(programIcon, 32),
+        GetShellIconPng(documentIcon, 16), GetShellIconPng(documentIcon, 32)};
+    // A document type without an icon of its own shows the program's.
+    if (icons.document16.isEmpty() && icons.document32.isEmpty()) {
+        icons.document16 = icons.program16;
+        icons.document32 = icons.program32;
+    }
+    CDesktopRegistration(program, launcher, icons).Register(); // failure is silent by design
+}
+
+void CWinApp::UnregisterShellFileTypes() {
+    CDesktopRegistration(QCoreApplication::applicationFilePath(), FindShellLauncher(), {})
+        .Unregister();
+}
+
+QByteArray CWinApp::GetShellIconPng(UINT, int) const {
+    return {};
+}
+
+BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return FALSE;
+    const CString& path = arguments.front();
+    if (verb == QLatin1String("open")) {
+        if (QWidget* window = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeWidget() : nullptr) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
+        return OpenDocumentFile(path) != nullptr ? TRUE : FALSE;
+    }
+    const bool printTo = verb == QLatin1String("printto");
+    if (!printTo && verb != QLatin1String("print"))
+        return FALSE;
+    if (printTo && arguments.size() != 4)
+        return FALSE;
+
+    // A program that the desktop started hidden just for this request ends
+    // once it is carried out; one the user sees goes on.
+    const bool userControl = m_pMainWnd != nullptr && m_pMainWnd->IsWindowVisible();
+    std::vector<CDocument*> openBefore;
+    for (const auto& docTemplate : m_templates)
+        openBefore.insert(openBefore.end(), docTemplate->GetDocuments().begin(),
+                          docTemplate->GetDocuments().end());
+
+    CDocument* doc = OpenDocumentFile(path);
+    if (doc != nullptr && m_pMainWnd != nullptr) {
+        CCommandLineInfo info;
+        info.m_nShellCommand =
+            printTo ? CCommandLineInfo::FilePrintTo : CCommandLineInfo::FilePrint;
+        info.m_strFileName = path;
+        if (printTo) {
+            info.m_strPrinterName = arguments.at(1);
+            info.m_strDriverName = arguments.at(2);
+            info.m_strPortName = arguments.at(3);
+        }
+        m_pCmdInfo = &info;
+        m_pMainWnd->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
+        m_pCmdInfo = nullptr;
+        // A document opened only to be printed closes again.
+        if (std::find(openBefore.begin(), openBefore.end(), doc) == openBefore.end())
+            doc->OnCloseDocument();
+    }
+    if (!userControl)
+        PostQuit();
+    return doc != nullptr ? TRUE : FALSE;
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+CWnd* AfxGetMainWnd() {
+    return g_app != nullptr ? g_app->m_pMainWnd : nullptr;
+}
+
+CString AfxGetAppName() {
+    return g_app != nullptr ? g_app->m_pszAppName : CString();
+}
+
+int AfxWinMain() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 1;
+    CInputMessageFilter::Install();
+    if (!app->InitInstance()) {
+        if (CWnd* main = app->m_pMainWnd)
+            main->DestroyWindow();
+        app->ExitInstance();
+        return 1;
+    }
+    QApplication::exec();
+    return app->ExitInstance();
+}
+
+} // namespace dravontile

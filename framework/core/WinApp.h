@@ -1,0 +1,196 @@
+#pragma once
+// CWinApp: the application object and its document manager.
+//
+// Exactly one exists; the program defines it as a global object (its
+// constructor touches no Qt), so it is constructed before main(). AfxWinMain,
+// called from main() once the QApplication exists, runs InitInstance, the
+// message loop (QApplication::exec) and ExitInstance.
+//
+// Ownership: the application owns its document templates (AddDocTemplate)
+// and deletes them, closing their documents, in ExitInstance or its
+// destructor. m_pMainWnd is the main frame; it deletes itself with its
+// widget and then clears m_pMainWnd.
+//
+// Command map: ID_FILE_NEW -> OnFileNew. The application is the last stop
+// of the command route.
+
+#include "framework/core/CmdTarget.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPrinter;
+
+namespace dravontile {
+
+class CCommandLineInfo;
+class CRecentFileList;
+class CSettingsStore;
+class CShellRequestServer;
+
+class CDocTemplate;
+class CDocument;
+class CWnd;
+struct MSG;
+
+class CWinApp : public CCmdTarget {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+    static const MessageMapEntry messageEntries[];
+
+    // `appName` is the application's title (message box captions, main
+    // frame caption); nullptr leaves it to be set before InitInstance.
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual int ExitInstance();
+
+    void AddDocTemplate(CDocTemplate* docTemplate); // takes ownership
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const {
+        return m_templates;
+    }
+    // Deletes every template, closing all documents.
+    void CloseAllDocuments();
+
+    // File New: a new document through the (first) template.
+    void OnFileNew();
+    // The new document, or nullptr when none could be made.
+    CDocument* CreateNewDocument();
+
+    // Sees every key and mouse-button press of the program before it is
+    // dispatched (CInputMessageFilter); TRUE consumes it. The default offers
+    // it to the main frame, which translates its accelerators.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    // Exit: closes the main frame, which ends the program.
+    void OnAppExit();
+
+    CString m_pszAppName;
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = 1; // SW_SHOWNORMAL
+
+    // ---- Documents on disk, recent files, settings, command line, printer ----
+    //
+    // Settings: SetRegistryKey(company) chooses the per-user store
+    // <company>/<m_pszAppName> (see CSettingsStore); LoadStdProfileSettings
+    // reads the recent-file list and "PreviewPages" from it; ExitInstance
+    // writes both back (SaveStdProfileSettings), except after an unregister
+    // run. Without SetRegistryKey nothing is read or written.
+    void SetRegistryKey(const CString& company);
+    void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    void SaveStdProfileSettings();
+    // The store, or nullptr before SetRegistryKey.
+    CSettingsStore* GetSettingsStore() const { return m_pSettings.get(); }
+    // The recent-file list behind commands 57616 and on (ID_FILE_MRU_FILE1);
+    // nullptr before LoadStdProfileSettings. Owned by the application.
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    // Puts `path` at the top of the recent-file list (if there is one).
+    virtual void AddToRecentFileList(const CString& path);
+
+    // The command line ParseCommandLine reads: by default the process's
+    // arguments after the program name; SetCommandLine replaces them (start-up
+    // run in-process with a given argument list).
+    void SetCommandLine(const QStringList& arguments) { m_commandLine = arguments; }
+    QStringList GetCommandLine() const;
+    void ParseCommandLine(CCommandLineInfo& info) const;
+    // Carries out the record: a new document, opening a file, printing a file
+    // (then FALSE, so that the program ends), waiting hidden for the desktop,
+    // or removing the settings. FALSE ends the program.
+    virtual BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // The record being carried out while ProcessShellCommand prints; nullptr
+    // otherwise. Printing reads the printer names of "print to" from it.
+    const CCommandLineInfo* m_pCmdInfo = nullptr;
+
+    // Opens `path` as a document. A file that is already open is not opened
+    // twice: its document's window comes to the front and that document is
+    // returned. nullptr (after the file-error message) when it cannot be
+    // opened.
+    virtual CDocument* OpenDocumentFile(const CString& path);
+    // File Open: the "Open" dialog, then OpenDocumentFile.
+    void OnFileOpen();
+    // Print Setup: the printer set-up dialog for the application's printer.
+    void OnFilePrintSetup();
+    // ID_FILE_MRU_FILE1 + n: opens entry n of the recent-file list; an entry
+    // that cannot be opened leaves the list.
+    void OnOpenRecentFile(UINT id);
+    void OnUpdateRecentFile(CCmdUI* ui);
+
+    // The printer that Print, Print Setup and Print Preview share: the
+    // choices made in one dialog stay for the next. Made on first use.
+    QPrinter* GetPrinter();
+    // Points the application's printer at the printer to use without asking:
+    // the one chosen earlier in a dialog, else the system's default printer
+    // (CPrinterDefaults). FALSE when there is none.
+    BOOL GetPrinterDeviceDefaults();
+    // Called once a print or set-up dialog was accepted for GetPrinter().
+    void SetPrinterChosen() { m_bPrinterChosen = true; }
+    // Pages shown at once by print preview (1 or 2); 0 when never chosen.
+    int m_nNumPreviewPages = 0;
+    // Set by an unregister run: no settings are written at exit.
+    bool m_bSkipSaveSettings = false;
+
+    // ---- Desktop integration ----
+    //
+    // EnableShellOpen: from now on this program answers the desktop's file
+    // requests (open, print, printto; see CShellRequestServer) under the
+    // service name of its executable's file name without extension, topic
+    // "system", and carries each out through OnDDECommand. When another
+    // instance already answers there, this one answers nothing.
+    void EnableShellOpen();
+    // Registers the program and its document type with the desktop for this
+    // user (CDesktopRegistration): the desktop entry's commands run the
+    // launcher "<executable>-open" found beside the executable, else on PATH;
+    // the icons are GetShellIconPng's. Runs at every start; a folder that
+    // cannot be written, or no launcher, skips the rest silently.
+    void RegisterShellFileTypes(BOOL compat = FALSE);
+    // Carries out one request of the desktop, `arguments` as the request
+    // carried them (absolute file path first):
+    //   "open"    shows the main window (restored if minimised), brings it to
+    //             the front and opens the file;
+    //   "print"   opens the file, prints it on the default printer (command
+    //             ID_FILE_PRINT_DIRECT) and closes it again unless it was
+    //             open before; a program started hidden only for this ends;
+    //   "printto" as "print", on the printer, driver and port named next.
+    // FALSE when the verb is unknown or the file could not be opened.
+    virtual BOOL OnDDECommand(const CString& verb, const QStringList& arguments);
+
+protected:
+    // Removes what RegisterShellFileTypes wrote (the unregister switches).
+    virtual void UnregisterShellFileTypes();
+    // PNG data of icon `resourceId` (128 the program's, 129 the document
+    // type's) at `size` x `size` pixels; empty leaves that icon out.
+    virtual QByteArray GetShellIconPng(UINT resourceId, int size) const;
+    // Ends the program once control is back in the message loop (the loop
+    // returns, ExitInstance runs): after a request that the program was
+    // started for alone, and for a waiting program that nothing can reach.
+    virtual void PostQuit();
+
+private:
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CSettingsStore> m_pSettings;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    bool m_bPrinterChosen = false;
+    std::optional<QStringList> m_commandLine;
+    std::unique_ptr<CShellRequestServer> m_pShellServer;
+};
+
+// The one application object, or nullptr when none exists.
+CWinApp* AfxGetApp();
+// The main window's widget (for owning message boxes), or nullptr.
+CWnd* AfxGetMainWnd();
+// The application's title; empty when there is no application object.
+CString AfxGetAppName();
+// Runs the application object: InitInstance, the event loop, ExitInstance.
+// Needs a QApplication. Returns the process exit code.
+int AfxWinMain();
+
+} // namespace dravontile

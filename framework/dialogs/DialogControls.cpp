@@ -1,0 +1,229 @@
+#include "framework/dialogs/DialogControls.h"
+
+#include "framework/dialogs/DialogEdit.h"
+#include "framework/dialogs/DialogGroupBox.h"
+#include "framework/dialogs/DialogStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace dravontile {
+
+namespace {
+
+QString TextOf(const DialogItemTemplate& item) {
+    return QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+}
+
+QString WithoutMnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units, QWidget* page) {
+    const QString text = TextOf(item);
+    switch (item.controlClass) {
+    case DialogControlClass::Button:
+        switch (item.style & BS_TYPEMASK) {
+        case BS_GROUPBOX:
+            return new DialogGroupBox(text, (item.style & BS_FLAT) != 0,
+                                      (item.exStyle & WS_EX_CLIENTEDGE) != 0, page);
+        case BS_AUTOCHECKBOX: {
+            auto* box = new QCheckBox(text, page);
+            box->setStyle(DialogStyle::Instance());
+            return box;
+        }
+        case BS_AUTORADIOBUTTON: {
+            auto* radio = new QRadioButton(text, page);
+            radio->setStyle(DialogStyle::Instance());
+            return radio;
+        }
+        default: {
+            auto* button = new QPushButton(text, page);
+            button->setAutoDefault(false);
+            button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            return button;
+        }
+        }
+    case DialogControlClass::Edit:
+        if ((item.style & ES_MULTILINE) != 0) {
+            auto* edit = new DialogEdit((item.style & ES_READONLY) != 0, units.ToPixelsX(32), page);
+            if ((item.style & WS_BORDER) == 0 && (item.exStyle & WS_EX_CLIENTEDGE) == 0)
+                edit->setFrameShape(QFrame::NoFrame);
+            edit->SetText(text);
+            return edit;
+        } else {
+            auto* edit = new QLineEdit(text, page);
+            edit->setReadOnly((item.style & ES_READONLY) != 0);
+            return edit;
+        }
+    case DialogControlClass::ComboBox:
+        return new QComboBox(page);
+    case DialogControlClass::Static:
+        return new QLabel(text, page);
+    }
+    return nullptr;
+}
+
+bool IsTabStop(const DialogControls::Control& control) {
+    const QWidget* widget = control.widget;
+    return (control.item->style & WS_TABSTOP) != 0 && widget != nullptr && widget->isEnabled() &&
+           !widget->isHidden();
+}
+
+} // namespace
+
+DialogControls::DialogControls(QObject* parent) : QObject(parent) {}
+
+void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units,
+                             QWidget* page, Notify notify) {
+    QWidget* previousTabStop = nullptr;
+    for (const DialogItemTemplate& item : dialog.items) {
+        if ((item.style & WS_VISIBLE) == 0)
+            continue;
+        QWidget* widget = MakeWidget(item, units, page);
+        widget->setGeometry(units.ToPixels(item.x, item.y, item.cx, item.cy));
+        const bool groupBox = item.controlClass == DialogControlClass::Button &&
+                              (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+        if (!groupBox) {
+            widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
+            if (!item.text.empty())
+                widget->setAccessibleName(WithoutMnemonic(TextOf(item)));
+            widget->installEventFilter(this);
+            if ((item.style & WS_TABSTOP) != 0) {
+                if (previousTabStop != nullptr)
+                    QWidget::setTabOrder(previousTabStop, widget);
+                previousTabStop = widget;
+            }
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const int id = item.id;
+            connect(button, &QAbstractButton::clicked, this, [notify, id] {
+                if (notify)
+                    notify(id, BN_CLICKED);
+            });
+            if (item.controlClass == DialogControlClass::Button &&
+                (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                m_defaultButton = button;
+        }
+        if (groupBox)
+            widget->lower(); // frames stay beneath the controls they hold
+        m_controls.push_back({&item, widget});
+    }
+    // Controls with no caption of their own (edit boxes) are named after the
+    // group box that holds them, so assistive tools can tell them apart.
+    for (const Control& control : m_controls) {
+        QWidget* widget = control.widget;
+        if (widget == nullptr || !widget->accessibleName().isEmpty())
+            continue;
+        for (const Control& box : m_controls)
+            if (auto* group = qobject_cast<DialogGroupBox*>(box.widget))
+                if (group->geometry().contains(widget->geometry())) {
+                    widget->setAccessibleName(WithoutMnemonic(group->Caption()));
+                    break;
+                }
+    }
+}
+
+QWidget* DialogControls::Item(int id) const {
+    if (id == -1)
+        return nullptr;
+    for (const Control& control : m_controls)
+        if (control.item->id == id)
+            return control.widget;
+    return nullptr;
+}
+
+QAbstractButton* DialogControls::DefaultButton() const {
+    return m_defaultButton;
+}
+
+QString DialogControls::ControlText(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const DialogEdit*>(widget))
+        return edit->Text();
+    if (auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* group = qobject_cast<const DialogGroupBox*>(widget))
+        return group->Caption();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    return {};
+}
+
+void DialogControls::SetControlText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<DialogEdit*>(widget))
+        edit->SetText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+}
+
+void DialogControls::MoveFocus(bool forward) {
+    const int count = static_cast<int>(m_controls.size());
+    if (count == 0)
+        return;
+    int current = -1;
+    for (int i = 0; i < count; ++i) {
+        const QWidget* widget = m_controls[static_cast<std::size_t>(i)].widget;
+        if (widget != nullptr && widget->hasFocus())
+            current = i;
+    }
+    if (current < 0)
+        current = forward ? count - 1 : 0;
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((current + (forward ? step : -step)) % count + count) % count;
+        const Control& candidate = m_controls[static_cast<std::size_t>(index)];
+        if (IsTabStop(candidate)) {
+            candidate.widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool DialogControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::KeypadModifier);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            MoveFocus(modifiers == Qt::NoModifier);
+            return true;
+        }
+        break;
+    case Qt::Key_Backtab:
+        if ((modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+            MoveFocus(false);
+            return true;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier) {
+            QAbstractButton* button = m_defaultButton;
+            if (button != nullptr && button->isEnabled() && button->isVisible())
+                button->click();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace dravontile

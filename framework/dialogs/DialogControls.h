@@ -1,0 +1,68 @@
+#pragma once
+// The controls of a dialog template realised as Qt widgets, and the dialog
+// keyboard interface over them.
+//
+// Realise() makes one child widget of `page` per visible template item, in
+// template order, at the item's rectangle converted with the base units.
+// Items without WS_VISIBLE are not made: they could never be seen, focused
+// or clicked. `page` owns the widgets; this object only indexes them.
+//
+// Notifications: a push button, check box or radio button reports each click
+// (mouse, Space, or an assistive tool's press/toggle action) exactly once as
+// `notify(id, BN_CLICKED)`, through QAbstractButton::clicked only.
+//
+// Keyboard, for keys sent to any realised control: Tab and Shift+Tab move
+// the focus along template order over visible, enabled WS_TABSTOP controls,
+// wrapping at both ends; Enter and Return click the default push button
+// (BS_DEFPUSHBUTTON) wherever the focus is; Space is left to the focused
+// button or check box, which clicks itself.
+
+#include "framework/dialogs/DialogBaseUnits.h"
+#include "framework/resources/DialogTemplate.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QWidget;
+
+namespace dravontile {
+
+class DialogControls : public QObject {
+    Q_OBJECT
+public:
+    using Notify = std::function<void(int id, UINT code)>;
+
+    struct Control {
+        const DialogItemTemplate* item;
+        QWidget* widget; // owned by the page
+    };
+
+    explicit DialogControls(QObject* parent = nullptr);
+
+    void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,
+                 Notify notify);
+
+    const std::vector<Control>& Controls() const { return m_controls; }
+    // The widget of control `id`, or nullptr (unnumbered or not made).
+    QWidget* Item(int id) const;
+    QAbstractButton* DefaultButton() const;
+
+    // Text of an edit, button or group box control; empty for others.
+    static QString ControlText(const QWidget* widget);
+    static void SetControlText(QWidget* widget, const QString& text);
+
+    // Moves the focus to the next (or previous) tab stop after the focused control.
+    void MoveFocus(bool forward);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<Control> m_controls;
+    QAbstractButton* m_defaultButton = nullptr;
+};
+
+} // namespace dravontile

@@ -1,0 +1,34 @@
+#include "framework/dialogs/DialogEdit.h"
+
+namespace dravontile {
+
+DialogEdit::DialogEdit(bool readOnly, int tabStopPixels, QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabStopDistance(tabStopPixels);
+    setTabChangesFocus(true);
+    setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { m_textCurrent = false; });
+}
+
+void DialogEdit::SetText(const QString& text) {
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    setPlainText(lines.join(QLatin1Char('\n')));
+    m_text = text;
+    m_textCurrent = true;
+}
+
+QString DialogEdit::Text() const {
+    if (m_textCurrent)
+        return m_text;
+    return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+} // namespace dravontile

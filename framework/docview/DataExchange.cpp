@@ -1,0 +1,18 @@
+#include "framework/docview/DataExchange.h"
+
+#include "framework/dialogs/DialogControls.h"
+#include "framework/docview/FormView.h"
+
+namespace dravontile {
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+    QWidget* control = dx->m_pDlgWnd->GetDlgItem(id);
+    if (control == nullptr)
+        return;
+    if (dx->m_bSaveAndValidate)
+        value = DialogControls::ControlText(control);
+    else
+        DialogControls::SetControlText(control, value);
+}
+
+} // namespace dravontile

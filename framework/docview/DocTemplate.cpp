@@ -1,0 +1,93 @@
+#include "framework/docview/DocTemplate.h"
+
+#include "framework/windows/CreateContext.h"
+#include "framework/docview/Document.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/docview/View.h"
+#include "framework/core/WinApp.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace dravontile {
+
+const CRuntimeClass CDocTemplate::runtimeClass{"CDocTemplate", &CCmdTarget::runtimeClass, nullptr};
+
+CDocTemplate::CDocTemplate(UINT resourceId, const CString& docString, const CRuntimeClass* docClass,
+                           const CRuntimeClass* frameClass, const CRuntimeClass* viewClass)
+    : m_nIDResource(resourceId), m_docString(docString), m_pDocClass(docClass),
+      m_pFrameClass(frameClass), m_pViewClass(viewClass) {}
+
+CDocTemplate::~CDocTemplate() {
+    CloseAllDocuments();
+}
+
+BOOL CDocTemplate::GetDocString(CString& value, DocStringIndex index) const {
+    const QStringList fields = m_docString.split(QLatin1Char('\n'));
+    if (index < 0 || index >= fields.size()) {
+        value.clear();
+        return FALSE;
+    }
+    value = fields[index];
+    return !value.isEmpty();
+}
+
+CDocument* CDocTemplate::CreateNewDocument() {
+    CObject* object = m_pDocClass->CreateObject();
+    if (object == nullptr || !object->IsKindOf(&CDocument::runtimeClass)) {
+        delete object;
+        return nullptr;
+    }
+    auto* doc = static_cast<CDocument*>(object);
+    AddDocument(doc);
+    return doc;
+}
+
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CFrameWnd*) {
+    CObject* object = m_pFrameClass->CreateObject();
+    if (object == nullptr || !object->IsKindOf(&CFrameWnd::runtimeClass)) {
+        delete object;
+        return nullptr;
+    }
+    auto* frame = static_cast<CFrameWnd*>(object);
+    CCreateContext context;
+    context.m_pCurrentDoc = doc;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pNewDocTemplate = this;
+    CWinApp* app = AfxGetApp();
+    CWnd* parent = app != nullptr ? app->m_pMainWnd : nullptr;
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context)) {
+        // A frame whose widget was made deletes itself with it.
+        if (frame->GetSafeWidget() != nullptr)
+            frame->DestroyWindow();
+        else
+            delete frame;
+        return nullptr;
+    }
+    return frame;
+}
+
+void CDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* doc, BOOL makeVisible) {
+    frame->InitialUpdateFrame(doc, makeVisible);
+}
+
+void CDocTemplate::AddDocument(CDocument* doc) {
+    doc->m_pDocTemplate = this;
+    m_documents.push_back(doc);
+}
+
+void CDocTemplate::RemoveDocument(CDocument* doc) {
+    m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), doc), m_documents.end());
+    doc->m_pDocTemplate = nullptr;
+}
+
+void CDocTemplate::CloseAllDocuments() {
+    while (!m_documents.empty()) {
+        CDocument* doc = m_documents.back();
+        doc->m_bAutoDelete = true;
+        doc->OnCloseDocument(); // deletes doc, which leaves m_documents
+    }
+}
+
+} // namespace dravontile

@@ -1,0 +1,200 @@
+#include "framework/docview/Document.h"
+
+#include "framework/docview/Archive.h"
+#include "framework/docview/DocManager.h"
+#include "framework/platform/DocumentFile.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/docview/View.h"
+#include "framework/core/WinApp.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace dravontile {
+
+const CRuntimeClass CDocument::runtimeClass{"CDocument", &CCmdTarget::runtimeClass, nullptr};
+const MessageMapEntry CDocument::messageEntries[] = {
+    CommandEntry(CN_COMMAND, ID_FILE_CLOSE, Handler<&CDocument::OnFileClose>),
+    CommandEntry(CN_COMMAND, ID_FILE_SAVE, Handler<&CDocument::OnFileSave>),
+    CommandEntry(CN_COMMAND, ID_FILE_SAVE_AS, Handler<&CDocument::OnFileSaveAs>),
+};
+const MessageMap CDocument::messageMap{&CCmdTarget::messageMap, messageEntries};
+
+CDocument::~CDocument() {
+    for (CView* view : m_views)
+        view->m_pDocument = nullptr;
+    if (m_pDocTemplate != nullptr)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
+void CDocument::SetTitle(const CString& title) {
+    m_strTitle = title;
+    UpdateFrameTitles();
+}
+
+void CDocument::SetPathName(const CString& path, BOOL addToRecent) {
+    const QFileInfo info(path);
+    m_strPathName = info.absoluteFilePath();
+    SetTitle(info.fileName());
+    if (addToRecent)
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::AddView(CView* view) {
+    if (view->m_pDocument == this)
+        return;
+    m_views.push_back(view);
+    view->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* view) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    view->m_pDocument = nullptr;
+    if (m_views.empty() && m_bAutoDelete && !m_closing)
+        OnCloseDocument();
+}
+
+void CDocument::UpdateAllViews(CView* sender, LPARAM hint) {
+    for (CView* view : m_views)
+        if (view != sender)
+            view->OnUpdate(sender, hint);
+}
+
+void CDocument::UpdateFrameTitles() {
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            frame->OnUpdateFrameTitle(TRUE);
+}
+
+BOOL CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+    m_closing = true;
+    // Destroying a frame destroys its views, which leave this document.
+    while (!m_views.empty()) {
+        CView* view = m_views.front();
+        CFrameWnd* frame = view->GetParentFrame();
+        if (frame != nullptr && frame->GetSafeWidget() != nullptr)
+            frame->DestroyWindow();
+        else
+            view->DestroyWindow();
+        if (!m_views.empty() && m_views.front() == view)
+            RemoveView(view);
+    }
+    DeleteContents();
+    m_closing = false;
+    if (m_bAutoDelete)
+        delete this;
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+BOOL CDocument::OnOpenDocument(const CString& path) {
+    QFile file;
+    CFileException error;
+    if (!CDocumentFile::OpenForReading(path, file, &error)) {
+        AfxMessageBox(error.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    DeleteContents();
+    SetModifiedFlag(TRUE); // while loading
+    if (file.size() != 0) {
+        CArchive archive(&file, CArchive::load);
+        Serialize(archive);
+    }
+    file.close();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const CString& path) {
+    QByteArray contents;
+    {
+        QBuffer buffer(&contents);
+        buffer.open(QIODevice::WriteOnly);
+        CArchive archive(&buffer, CArchive::store);
+        Serialize(archive);
+    }
+    CFileException error;
+    if (!CDocumentFile::WriteWhole(path, contents, &error)) {
+        CString message = error.GetErrorMessage();
+        if (message.isEmpty())
+            message = QStringLiteral("Invalid filename.");
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::DoSave(const CString* path, BOOL replace) {
+    CString newName = path != nullptr ? *path : CString();
+    if (newName.isEmpty()) {
+        newName = m_strPathName;
+        if (newName.isEmpty()) {
+            CString extension;
+            if (m_pDocTemplate != nullptr)
+                m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
+            newName = CDocumentFile::ProposedFileName(m_strTitle, extension);
+        }
+        if (!CDocManager::DoPromptFileName(newName, QStringLiteral("Save As"),
+                                           CDocManager::PromptSaveAs, m_pDocTemplate))
+            return FALSE;
+    }
+    if (!OnSaveDocument(newName))
+        return FALSE;
+    if (replace)
+        SetPathName(newName);
+    return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+    const QFileInfo info(m_strPathName);
+    // A file without any write permission counts as read-only also for a
+    // user whom permissions do not bind (the superuser).
+    const bool readOnly = !info.isWritable() ||
+                          (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
+                                                 QFileDevice::WriteOther)) == 0;
+    if (m_strPathName.isEmpty() || !info.exists() || readOnly)
+        return DoSave(nullptr);
+    return DoSave(&m_strPathName);
+}
+
+BOOL CDocument::SaveModified() {
+    return TRUE;
+}
+
+void CDocument::OnFileClose() {
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs() {
+    DoSave(nullptr);
+}
+
+BOOL CDocument::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
+    if (CCmdTarget::OnCmdMsg(id, code, ui, mode))
+        return TRUE;
+    return m_pDocTemplate != nullptr && m_pDocTemplate->OnCmdMsg(id, code, ui, mode);
+}
+
+} // namespace dravontile

@@ -1,0 +1,48 @@
+#include "framework/docview/FormView.h"
+
+#include "framework/docview/DataExchange.h"
+#include "framework/dialogs/DialogControls.h"
+#include "framework/resources/DialogTemplate.h"
+
+#include <QScrollArea>
+
+namespace dravontile {
+
+const CRuntimeClass CFormView::runtimeClass{"CFormView", &CScrollView::runtimeClass, nullptr};
+const MessageMap CFormView::messageMap{&CScrollView::messageMap, {}};
+
+CFormView::CFormView(const DialogTemplate& dialog) : m_template(dialog) {}
+
+QWidget* CFormView::CreateViewWidget(QWidget* parent) {
+    QWidget* area = CScrollView::CreateViewWidget(parent);
+    QWidget* page = qobject_cast<QScrollArea*>(area)->widget();
+    const QFont font = DialogBaseUnits::TemplateFont(m_template.fontName, m_template.pointSize);
+    page->setFont(font);
+    m_units = DialogBaseUnits::Measure(font);
+    m_controls = new DialogControls(area);
+    m_controls->Realise(m_template, m_units, page, [this](int id, UINT code) {
+        SendMessage(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(id), code), 0);
+    });
+    page->setFixedSize(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy));
+    return area;
+}
+
+QWidget* CFormView::GetDlgItem(int id) const {
+    return m_controls != nullptr ? m_controls->Item(id) : nullptr;
+}
+
+BOOL CFormView::UpdateData(BOOL saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+void CFormView::DoDataExchange(CDataExchange*) {}
+
+void CFormView::OnInitialUpdate() {
+    SetScrollSizes(QSize(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy)));
+    UpdateData(FALSE);
+    CScrollView::OnInitialUpdate();
+}
+
+} // namespace dravontile

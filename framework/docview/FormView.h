@@ -1,0 +1,54 @@
+#pragma once
+// CFormView: a scroll view that shows a dialog template as a form.
+//
+// Creating the view realises the template's controls (DialogControls) as
+// children of the scrolled page, in template order, with the dialog keyboard
+// interface; the scrollable area is exactly the form's size in pixels. Each
+// control notification reaches the view as WM_COMMAND with the control's
+// number and code, and so the view's message map (then the rest of the
+// command route).
+
+#include "framework/dialogs/DialogBaseUnits.h"
+#include "framework/docview/ScrollView.h"
+
+namespace dravontile {
+
+struct DialogTemplate;
+class CDataExchange;
+class DialogControls;
+
+class CFormView : public CScrollView {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+
+    // `dialog` must outlive the view (templates are constant tables).
+    explicit CFormView(const DialogTemplate& dialog);
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+
+    const DialogTemplate& GetTemplate() const { return m_template; }
+    const DialogBaseUnits& GetBaseUnits() const { return m_units; }
+    // The realised control `id`, or nullptr.
+    QWidget* GetDlgItem(int id) const;
+    DialogControls* Controls() const { return m_controls; }
+
+    // Runs DoDataExchange once: controls to members with TRUE, members to
+    // controls with FALSE. Returns nonzero on success.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* dx);
+
+    // Pushes the members into the controls and repaints.
+    void OnInitialUpdate() override;
+
+protected:
+    QWidget* CreateViewWidget(QWidget* parent) override;
+
+private:
+    const DialogTemplate& m_template;
+    DialogBaseUnits m_units;
+    DialogControls* m_controls = nullptr; // owned by the view's widget
+};
+
+} // namespace dravontile

@@ -1,0 +1,102 @@
+#include "framework/docview/RecentFileList.h"
+
+#include "framework/platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dravontile {
+
+CRecentFileList::CRecentFileList(int size, const QString& section, const QString& entryStem,
+                                 int maxDisplayLength)
+    : m_size(std::max(size, 0)), m_section(section), m_entryStem(entryStem),
+      m_maxDisplayLength(maxDisplayLength) {}
+
+QString CRecentFileList::GetPath(int index) const {
+    return index >= 0 && index < m_paths.size() ? m_paths[index] : QString();
+}
+
+QString CRecentFileList::NormalizePath(const QString& path) {
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+void CRecentFileList::Add(const QString& path) {
+    const QString normalized = NormalizePath(path);
+    if (normalized.isEmpty() || m_size == 0)
+        return;
+    m_paths.removeAll(normalized);
+    m_paths.prepend(normalized);
+    while (m_paths.size() > m_size)
+        m_paths.removeLast();
+}
+
+void CRecentFileList::Remove(int index) {
+    if (index >= 0 && index < m_paths.size())
+        m_paths.removeAt(index);
+}
+
+void CRecentFileList::ReadList(const CSettingsStore& store) {
+    m_paths.clear();
+    for (int position = 1; position <= m_size; ++position) {
+        const QString path =
+            store.GetProfileString(m_section, m_entryStem + QString::number(position));
+        if (path.isEmpty() || !QDir::isAbsolutePath(path))
+            continue;
+        const QString cleaned = QDir::cleanPath(path);
+        if (!m_paths.contains(cleaned))
+            m_paths.append(cleaned);
+    }
+}
+
+void CRecentFileList::WriteList(CSettingsStore& store) const {
+    store.RemoveSection(m_section);
+    for (int index = 0; index < m_paths.size(); ++index)
+        store.WriteProfileString(m_section, m_entryStem + QString::number(index + 1),
+                                 m_paths[index]);
+}
+
+QString CRecentFileList::GetDisplayName(int index, const QString& currentDir) const {
+    const QString path = GetPath(index);
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (!currentDir.isEmpty() && NormalizePath(info.absolutePath()) == NormalizePath(currentDir))
+        return AbbreviatePath(info.fileName(), m_maxDisplayLength);
+    return AbbreviatePath(path, m_maxDisplayLength);
+}
+
+QString CRecentFileList::GetMenuText(int index, const QString& currentDir) const {
+    const QString name = GetDisplayName(index, currentDir);
+    if (name.isEmpty())
+        return QString();
+    QString escaped = name;
+    escaped.replace(u'&', QStringLiteral("&&"));
+    return u'&' + QString::number(index + 1) + u' ' + escaped;
+}
+
+QString CRecentFileList::AbbreviatePath(const QString& path, int maxLength) {
+    if (path.size() <= maxLength)
+        return path;
+    const QString name = path.sliced(path.lastIndexOf(u'/') + 1);
+    if (name.size() >= maxLength)
+        return name;
+    const QString root = path.startsWith(u'/') ? QStringLiteral("/") : QString();
+    // `rest` is the part after the root; each round drops its first folder.
+    QStringView rest = QStringView(path).sliced(root.size());
+    for (;;) {
+        const qsizetype slash = rest.indexOf(u'/');
+        if (slash < 0)
+            break;
+        rest = rest.sliced(slash + 1);
+        const QString candidate = root + QStringLiteral(".../") + rest.toString();
+        if (candidate.size() <= maxLength)
+            return candidate;
+    }
+    return name;
+}
+
+} // namespace dravontile

@@ -1,0 +1,44 @@
+#pragma once
+// CScrollView: a view on a QScrollArea. The scrollable area is the size set
+// with SetScrollSizes (pixels); scroll bars appear only in a direction in
+// which the view is smaller than that area.
+
+#include "framework/docview/View.h"
+
+#include <QSize>
+
+class QScrollArea;
+
+namespace dravontile {
+
+class CScrollView : public CView {
+public:
+    static const CRuntimeClass runtimeClass;
+    static const MessageMap messageMap;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+
+    // Sets the scrollable area to `total` pixels; the page widget is resized
+    // to match.
+    void SetScrollSizes(QSize total);
+    QSize GetTotalSize() const { return m_total; }
+    QScrollArea* ScrollArea() const;
+    // The widget that holds the scrolled content; nullptr before Create.
+    QWidget* Page() const;
+
+    // Shrink-only (`shrinkOnly` TRUE) or exact fitting of the parent frame
+    // to the scrollable area: in each direction in which the view's client
+    // area (without scroll bars) is larger than the area, the frame is made
+    // smaller by the difference; other directions are left alone (or, when
+    // `shrinkOnly` is FALSE, enlarged to fit).
+    void ResizeParentToFit(BOOL shrinkOnly = TRUE);
+
+protected:
+    QWidget* CreateViewWidget(QWidget* parent) override;
+
+private:
+    QSize m_total;
+};
+
+} // namespace dravontile

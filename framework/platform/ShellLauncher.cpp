@@ -1,0 +1,98 @@
+#include "framework/platform/ShellLauncher.h"
+
+#include "framework/platform/ShellCommandParser.h"
+#include "framework/platform/ShellRequestClient.h"
+#include "framework/platform/ShellRequestServer.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
+#include <utility>
+
+namespace dravontile {
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+int Complain(const QString& message, int status) {
+    std::fprintf(stderr, "dravontile-open: %s\n", message.toLocal8Bit().constData());
+    return status;
+}
+
+} // namespace
+
+CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs)
+    : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
+      m_startTimeoutMs(startTimeoutMs) {}
+
+QString CShellLauncher::FindProgram(const QString& launcherPath, const QString& programName) {
+    const QFileInfo beside(QFileInfo(launcherPath).absolutePath() + QLatin1Char('/') + programName);
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(programName);
+}
+
+int CShellLauncher::Run(const QStringList& arguments) const {
+    // The desktop drops %f when the entry is started from a menu with no file.
+    if (arguments.isEmpty() || arguments == QStringList{QStringLiteral("open")}) {
+        if (m_programPath.isEmpty())
+            return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
+        return QProcess::startDetached(m_programPath, {})
+                   ? kExitOk
+                   : Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
+    }
+
+    ShellCommand command;
+    command.verb = arguments.front().toStdString();
+    const auto expected = static_cast<qsizetype>(CShellCommandParser::ArgumentCount(command.verb));
+    if (expected == 0 || arguments.size() != expected + 1 || arguments.at(1).isEmpty()) {
+        return Complain(QStringLiteral("usage: dravontile-open [open FILE | print FILE | "
+                                       "printto FILE PRINTER DRIVER PORT]"),
+                        kExitUsage);
+    }
+    command.arguments.push_back(
+        QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString());
+    for (qsizetype i = 2; i < arguments.size(); ++i)
+        command.arguments.push_back(arguments.at(i).toStdString());
+    const QByteArray text = QByteArray::fromStdString(CShellCommandParser::Format(command));
+
+    const QString socketPath =
+        CShellRequestServer::SocketPathFor(m_serviceName, QStringLiteral("system"));
+    if (socketPath.isEmpty())
+        return Complain(QStringLiteral("no private runtime folder"), kExitFailed);
+
+    CShellRequestClient::Result result =
+        CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
+    if (result == CShellRequestClient::Result::NoServer) {
+        if (m_programPath.isEmpty())
+            return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
+        if (!QProcess::startDetached(m_programPath, {QStringLiteral("/dde")}))
+            return Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
+        const QDeadlineTimer deadline(m_startTimeoutMs);
+        do {
+            QThread::msleep(100);
+            result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
+        } while (result == CShellRequestClient::Result::NoServer && !deadline.hasExpired());
+    }
+    switch (result) {
+    case CShellRequestClient::Result::Accepted:
+        return kExitOk;
+    case CShellRequestClient::Result::Rejected:
+        return Complain(QStringLiteral("the program refused the request"), kExitFailed);
+    case CShellRequestClient::Result::NoServer:
+        return Complain(QStringLiteral("the program did not start in time"), kExitFailed);
+    case CShellRequestClient::Result::Failed:
+        break;
+    }
+    return Complain(QStringLiteral("the program did not answer"), kExitFailed);
+}
+
+} // namespace dravontile

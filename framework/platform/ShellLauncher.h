@@ -1,0 +1,52 @@
+#pragma once
+
+// The desktop's side of the shell requests: what the launcher executable
+// (dravontile-open) does, so that its main() stays a single call.
+//
+//   dravontile-open                                    starts the program
+//   dravontile-open open                               the same (a desktop
+//                                                      entry started with no file)
+//   dravontile-open open FILE
+//   dravontile-open print FILE
+//   dravontile-open printto FILE PRINTER DRIVER PORT
+//
+// FILE is made absolute against the launcher's working folder. The command
+// text goes to the running program's socket; when no program answers there,
+// the launcher starts "<program> /dde" (the program then stays hidden until a
+// command shows it), waits up to kStartTimeoutMs for its socket and sends the
+// text then. Programs are started with an argument list, never through a
+// shell.
+//
+// Exit status: 0 the program accepted the request (or was started), 1 it
+// could not be reached or refused the request, 2 wrong use of the launcher.
+
+#include <QString>
+#include <QStringList>
+
+namespace dravontile {
+
+class CShellLauncher {
+public:
+    static constexpr int kStartTimeoutMs = 10000;
+    static constexpr int kSendTimeoutMs = 3000;
+
+    // programPath: the program to start when none runs; serviceName: its
+    // service name (the program's file name without extension);
+    // startTimeoutMs: how long a started program may take to answer.
+    CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs = kStartTimeoutMs);
+
+    // arguments: the launcher's command line without its own name. Messages
+    // for the user go to standard error.
+    int Run(const QStringList& arguments) const;
+
+    // The program beside the launcher (same folder), else the one on PATH,
+    // else empty.
+    static QString FindProgram(const QString& launcherPath, const QString& programName);
+
+private:
+    QString m_programPath;
+    QString m_serviceName;
+    int m_startTimeoutMs;
+};
+
+} // namespace dravontile

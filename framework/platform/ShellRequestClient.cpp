@@ -1,0 +1,45 @@
+#include "framework/platform/ShellRequestClient.h"
+
+#include "framework/platform/ShellRequestServer.h"
+
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QtEndian>
+
+#include <array>
+
+namespace dravontile {
+
+CShellRequestClient::Result
+CShellRequestClient::Send(const QString& socketPath, const QByteArray& commandText, int timeoutMs) {
+    if (commandText.isEmpty() || commandText.size() > CShellRequestServer::kMaxRequestBytes)
+        return Result::Rejected;
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+        return Result::NoServer;
+
+    std::array<uchar, 4> header{};
+    qToBigEndian<quint32>(static_cast<quint32>(commandText.size()), header.data());
+    socket.write(reinterpret_cast<const char*>(header.data()), header.size());
+    socket.write(commandText);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            return Result::Failed;
+    }
+    QByteArray answer;
+    while (!answer.endsWith('\n') && answer.size() < 16) {
+        if (socket.bytesAvailable() == 0 &&
+            !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            break;
+        answer += socket.readAll();
+    }
+    if (answer == "OK\n")
+        return Result::Accepted;
+    if (answer == "ERROR\n")
+        return Result::Rejected;
+    return Result::Failed;
+}
+
+} // namespace dravontile

@@ -1,0 +1,80 @@
+#pragma once
+
+// Receives the desktop's file requests for a running program: the role that
+// DDE with service <program name> and topic "system" plays elsewhere.
+//
+// Transport: a local (Unix domain) socket named "<service>.<topic>" in the
+// user's runtime folder ($XDG_RUNTIME_DIR, or /tmp/<service>-<uid> created
+// with mode 0700 when that is unset or not private). Only the same user can
+// reach it: the folder must belong to the user with no access for others, the
+// socket file is made user-only, and the peer's user id (SO_PEERCRED) must
+// equal ours or the connection is cut before a byte is read.
+//
+// Wire format, one request per connection:
+//   client -> server: 4-byte big-endian length N (1..kMaxRequestBytes),
+//                     then N bytes of command text (CShellCommandParser syntax)
+//   server -> client: "OK\n" when every command was accepted, "ERROR\n" when
+//                     the text did not parse (nothing is then carried out)
+// A request that is oversized, carries bytes beyond its length, or is not
+// complete within kRequestTimeoutMs is dropped and the connection closed,
+// with no command emitted. At most kMaxConnections are served at once.
+//
+// The server emits commandReceived once per command, in order, after the
+// reply has been queued; the application carries the command out. Paths are
+// decoded from the file system's encoding (QFile::decodeName). A slot must
+// not delete the server directly (use deleteLater): further commands of the
+// same request may still be emitted after it returns.
+//
+// Ownership: the server owns its connections; destroying it closes them and
+// removes the socket file.
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QLocalSocket;
+
+namespace dravontile {
+
+class CShellRequestServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxRequestBytes = 64 * 1024;
+    static constexpr int kRequestTimeoutMs = 2000;
+    static constexpr int kMaxConnections = 16;
+
+    enum class ListenResult {
+        Listening,      // this process now serves the requests
+        AlreadyRunning, // another live program answers at the socket
+        Failed          // no private folder, or the socket cannot be made
+    };
+
+    explicit CShellRequestServer(QObject* parent = nullptr);
+    ~CShellRequestServer() override;
+
+    // Starts serving "<serviceName>.<topic>". A socket file left by a program
+    // that is gone (nobody answers) is removed and replaced.
+    ListenResult Listen(const QString& serviceName,
+                        const QString& topic = QStringLiteral("system"));
+    void Close();
+    bool IsListening() const;
+
+    // Full path of the socket for a service and topic; creates the private
+    // fallback folder when needed. Empty when no private folder is available
+    // or the service or topic name holds a character other than letters,
+    // digits, '.', '_' and '-'.
+    static QString SocketPathFor(const QString& serviceName, const QString& topic);
+
+signals:
+    void commandReceived(const QString& verb, const QStringList& arguments);
+
+private:
+    void OnNewConnection();
+    void OnReadyRead(QLocalSocket* socket);
+
+    QLocalServer m_server;
+    int m_connections = 0;
+};
+
+} // namespace dravontile

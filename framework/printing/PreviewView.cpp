@@ -1,0 +1,328 @@
+#include "framework/printing/PreviewView.h"
+
+#include "framework/printing/DC.h"
+#include "framework/printing/PrintInfo.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/resources/ResourceLookup.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/docview/View.h"
+#include "framework/core/WinApp.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace dravontile {
+
+namespace {
+
+constexpr UINT kPreviewCloseString = 61445; // "Close print preview mode\nCancel Preview"
+const QString kPreviewObjectName = QStringLiteral("PrintPreview");
+
+// Keeps the preview's widget over the whole of the area it covers.
+class CoverFilter : public QObject {
+public:
+    CoverFilter(QWidget* cover, QWidget* area) : QObject(cover), m_cover(cover) {
+        area->installEventFilter(this);
+        m_cover->setGeometry(area->rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && m_cover != nullptr)
+            m_cover->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_cover;
+};
+
+// Runs an action for an Escape key press that reached the watched widget
+// (key presses travel up from the focused child while nobody takes them).
+class EscapeFilter : public QObject {
+public:
+    EscapeFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+QWidget* CoveredArea(QWidget* frameWidget) {
+    auto* window = qobject_cast<QMainWindow*>(frameWidget);
+    return window != nullptr ? window->centralWidget() : nullptr;
+}
+
+} // namespace
+
+const CRuntimeClass CPreviewView::runtimeClass{"CPreviewView", &CWnd::runtimeClass, nullptr};
+
+CPreviewView* CPreviewView::Start(CFrameWnd* mainFrame, CView* view,
+                                  std::unique_ptr<CPrintInfo> info) {
+    if (mainFrame == nullptr || view == nullptr || info == nullptr ||
+        CoveredArea(mainFrame->GetSafeWidget()) == nullptr)
+        return nullptr;
+    if (CPreviewView* running = FromFrame(mainFrame))
+        running->Close();
+    auto* preview = new CPreviewView;
+    if (!preview->Build(mainFrame, view, std::move(info))) {
+        delete preview;
+        return nullptr;
+    }
+    return preview;
+}
+
+CPreviewView* CPreviewView::FromFrame(const CFrameWnd* mainFrame) {
+    QWidget* area = mainFrame != nullptr ? CoveredArea(mainFrame->GetSafeWidget()) : nullptr;
+    if (area == nullptr)
+        return nullptr;
+    const QList<QWidget*> covers =
+        area->findChildren<QWidget*>(kPreviewObjectName, Qt::FindDirectChildrenOnly);
+    for (QWidget* cover : covers) {
+        CWnd* wnd = CWnd::FromWidget(cover);
+        if (wnd != nullptr && wnd->IsKindOf(&runtimeClass) &&
+            !static_cast<CPreviewView*>(wnd)->m_closing)
+            return static_cast<CPreviewView*>(wnd);
+    }
+    return nullptr;
+}
+
+bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {
+    QWidget* frameWidget = mainFrame->GetSafeWidget();
+    QWidget* area = CoveredArea(frameWidget);
+    m_frameWidget = frameWidget;
+    m_viewWidget = view->GetSafeWidget();
+    m_info = std::move(info);
+
+    CWinApp* app = AfxGetApp();
+    m_nPages = app != nullptr && app->m_nNumPreviewPages >= 2 ? 2 : 1;
+    m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
+
+    auto* cover = new QWidget(area);
+    cover->setObjectName(kPreviewObjectName);
+    cover->setAccessibleName(QStringLiteral("Print Preview"));
+    cover->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(cover);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(cover);
+    bar->setObjectName(QStringLiteral("PrintPreviewBar"));
+    bar->setAccessibleName(QStringLiteral("Print Preview Bar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(4, 4, 4, 4);
+    const struct {
+        const char* text;
+        void (CPreviewView::*action)();
+    } buttons[] = {
+        {"&Print...", &CPreviewView::OnPreviewPrint},
+        {"&Next Page", &CPreviewView::OnNextPage},
+        {"Pre&v Page", &CPreviewView::OnPrevPage},
+        {"&Two Page", &CPreviewView::OnNumPageChange},
+        {"Zoom &In", &CPreviewView::OnZoomIn},
+        {"Zoom &Out", &CPreviewView::OnZoomOut},
+        {"&Close", &CPreviewView::Close},
+    };
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.text), bar);
+        button->setAutoDefault(false);
+        const auto action = entry.action;
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, action] { (this->*action)(); });
+        barLayout->addWidget(button);
+        m_buttons.push_back(button);
+    }
+    m_buttons[CloseButton]->setStatusTip(AfxLoadStringField(kPreviewCloseString, 0));
+    m_buttons[CloseButton]->setToolTip(AfxLoadStringField(kPreviewCloseString, 1));
+    barLayout->addStretch(1);
+    layout->addWidget(bar);
+
+    m_preview = new QPrintPreviewWidget(m_info->m_pPrinter, cover);
+    m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
+    QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
+                     [this](QPrinter* printer) { RenderPages(printer); });
+    QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover,
+                     [this] { UpdateButtons(); });
+    layout->addWidget(m_preview, 1);
+
+    // Escape anywhere in the preview that nothing else wants: Close.
+    cover->installEventFilter(new EscapeFilter(cover, [this] { Close(); }));
+
+    Attach(cover, true);
+    new CoverFilter(cover, area);
+    // The previewed window going away ends the preview.
+    if (m_viewWidget != nullptr)
+        QObject::connect(m_viewWidget.data(), &QObject::destroyed, cover, [this] { Close(); });
+
+    if (auto* window = qobject_cast<QMainWindow*>(frameWidget)) {
+        const QList<QToolBar*> bars = window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
+        for (QToolBar* toolBar : bars) {
+            if (toolBar->isVisible()) {
+                m_hiddenBars.emplace_back(toolBar);
+                toolBar->hide();
+            }
+        }
+    }
+
+    ApplyPages();
+    ApplyZoom();
+    cover->show();
+    cover->raise();
+    m_preview->updatePreview();
+    m_buttons[NextButton]->setFocus();
+    UpdateButtons();
+    return true;
+}
+
+CPreviewView::~CPreviewView() = default;
+
+void CPreviewView::PostNcDestroy() {
+    delete this;
+}
+
+CView* CPreviewView::PreviewedView() const {
+    CWnd* wnd = CWnd::FromWidget(m_viewWidget.data());
+    return wnd != nullptr && wnd->IsKindOf(&CView::runtimeClass) ? static_cast<CView*>(wnd)
+                                                                 : nullptr;
+}
+
+void CPreviewView::RenderPages(QPrinter* printer) {
+    CView* view = PreviewedView();
+    if (view == nullptr || m_closing)
+        return;
+    QPainter painter(printer);
+    CDC dc(&painter, true);
+    QPrinter* jobPrinter = m_info->m_pPrinter;
+    m_info->m_pPrinter = printer;
+    view->RunPrintLoop(dc, *m_info);
+    m_info->m_pPrinter = jobPrinter;
+}
+
+void CPreviewView::Close() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    for (const QPointer<QToolBar>& toolBar : m_hiddenBars)
+        if (toolBar != nullptr)
+            toolBar->show();
+    m_hiddenBars.clear();
+    if (QWidget* cover = GetSafeWidget()) {
+        cover->hide();
+        // Not deleted at once: Close may run from one of the cover's own buttons.
+        cover->deleteLater();
+    }
+}
+
+void CPreviewView::OnPreviewPrint() {
+    QPointer<QWidget> viewWidget = m_viewWidget;
+    Close();
+    if (CWnd* view = CWnd::FromWidget(viewWidget.data()))
+        view->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT, CN_COMMAND));
+}
+
+int CPreviewView::GetCurrentPage() const {
+    return m_preview != nullptr ? m_preview->currentPage() : 0;
+}
+
+int CPreviewView::GetPageCount() const {
+    return m_preview != nullptr ? m_preview->pageCount() : 0;
+}
+
+QPushButton* CPreviewView::GetButton(int index) const {
+    return index >= 0 && index < static_cast<int>(m_buttons.size())
+               ? m_buttons[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void CPreviewView::OnNextPage() {
+    if (GetCurrentPage() + m_nPages <= GetPageCount())
+        m_preview->setCurrentPage(GetCurrentPage() + m_nPages);
+    UpdateButtons();
+}
+
+void CPreviewView::OnPrevPage() {
+    if (GetCurrentPage() > 1)
+        m_preview->setCurrentPage(std::max(1, GetCurrentPage() - m_nPages));
+    UpdateButtons();
+}
+
+void CPreviewView::OnNumPageChange() {
+    m_nPages = m_nPages == 1 ? 2 : 1;
+    m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
+    if (CWinApp* app = AfxGetApp())
+        app->m_nNumPreviewPages = m_nPages;
+    ApplyPages();
+    UpdateButtons();
+}
+
+void CPreviewView::OnZoomIn() {
+    if (m_nZoomState < 2) {
+        ++m_nZoomState;
+        ApplyZoom();
+    }
+    UpdateButtons();
+}
+
+void CPreviewView::OnZoomOut() {
+    if (m_nZoomState > 0) {
+        --m_nZoomState;
+        ApplyZoom();
+    }
+    UpdateButtons();
+}
+
+void CPreviewView::ApplyPages() {
+    m_preview->setViewMode(m_nPages == 2 ? QPrintPreviewWidget::FacingPagesView
+                                         : QPrintPreviewWidget::SinglePageView);
+    m_buttons[NumPageButton]->setText(m_nPages == 2 ? QStringLiteral("&One Page")
+                                                    : QStringLiteral("&Two Page"));
+}
+
+void CPreviewView::ApplyZoom() {
+    switch (m_nZoomState) {
+    case 0:
+        m_preview->fitInView();
+        break;
+    case 1:
+        m_preview->setZoomFactor(1.0);
+        break;
+    default:
+        m_preview->setZoomFactor(2.0);
+        break;
+    }
+}
+
+void CPreviewView::UpdateButtons() {
+    if (m_buttons.empty() || m_preview == nullptr)
+        return;
+    const int page = GetCurrentPage();
+    const int count = GetPageCount();
+    m_buttons[NextButton]->setEnabled(page + m_nPages <= count);
+    m_buttons[PrevButton]->setEnabled(page > 1);
+    m_buttons[NumPageButton]->setEnabled(m_nZoomState == 0);
+    m_buttons[ZoomInButton]->setEnabled(m_nZoomState < 2);
+    m_buttons[ZoomOutButton]->setEnabled(m_nZoomState > 0);
+}
+
+} // namespace dravontile

@@ -1,0 +1,104 @@
+#pragma once
+// CPreviewView: print preview inside the main frame.
+//
+// While a preview runs it covers the main frame's document area, the frame's
+// own toolbars are hidden (the menu bar and the status bar stay), and a bar
+// of its own sits above the pages: "&Print...", "&Next Page", "Pre&v Page",
+// "&Two Page" / "&One Page", "Zoom &In", "Zoom &Out" and "&Close" (status
+// prompt: string 61445, "Close print preview mode"; Escape does the same).
+// The pages are drawn by the view's print loop (CView::RunPrintLoop) on the
+// job's printer, so the preview shows what printing would give.
+//
+// The number of pages shown at once (1 or 2) is the application's
+// m_nNumPreviewPages, kept in the settings as "PreviewPages".
+//
+// Ownership: the preview's widget is a child of the main frame's central
+// widget; the CPreviewView deletes itself when that widget goes. Closing
+// the preview, closing the previewed view's window or destroying the main
+// frame all end it.
+
+#include "framework/windows/Wnd.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+class QToolBar;
+
+namespace dravontile {
+
+class CFrameWnd;
+class CPrintInfo;
+class CView;
+
+class CPreviewView : public CWnd {
+public:
+    static const CRuntimeClass runtimeClass;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    // Starts the preview of `view` in `mainFrame` with the prepared job
+    // `info` (its printer settled); a preview already running there ends
+    // first. Returns the preview, or nullptr when the frame has no document
+    // area to cover.
+    static CPreviewView* Start(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
+    // The preview running in `mainFrame`, or nullptr.
+    static CPreviewView* FromFrame(const CFrameWnd* mainFrame);
+
+    // Ends the preview and gives the frame back its document area and bars.
+    void Close();
+    // Ends the preview and prints the view (the Print command, with dialog).
+    void OnPreviewPrint();
+    void OnNextPage();
+    void OnPrevPage();
+    // Switches between one and two pages at once.
+    void OnNumPageChange();
+    void OnZoomIn();
+    void OnZoomOut();
+
+    int GetCurrentPage() const;
+    int GetPageCount() const;
+    int GetNumPages() const { return m_nPages; }
+    int GetZoomState() const { return m_nZoomState; }
+    QPrintPreviewWidget* GetPreviewWidget() const { return m_preview; }
+    QPushButton* GetButton(int index) const;
+
+    void PostNcDestroy() override;
+
+    // The bar's buttons, in order (GetButton).
+    enum Button {
+        PrintButton,
+        NextButton,
+        PrevButton,
+        NumPageButton,
+        ZoomInButton,
+        ZoomOutButton,
+        CloseButton
+    };
+
+private:
+    CPreviewView() = default;
+    ~CPreviewView() override;
+    bool Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
+    void RenderPages(QPrinter* printer);
+    void ApplyPages();
+    void ApplyZoom();
+    void UpdateButtons();
+    CView* PreviewedView() const;
+
+    QPointer<QWidget> m_frameWidget;
+    QPointer<QWidget> m_viewWidget;
+    std::unique_ptr<CPrintInfo> m_info;
+    QPrintPreviewWidget* m_preview = nullptr; // child of the preview's widget
+    std::vector<QPushButton*> m_buttons;
+    std::vector<QPointer<QToolBar>> m_hiddenBars;
+    int m_nPages = 1;     // 1 or 2 pages at once
+    int m_nZoomState = 0; // 0 whole page, 1 actual size, 2 twice that
+    bool m_closing = false;
+};
+
+} // namespace dravontile

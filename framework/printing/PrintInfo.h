@@ -1,0 +1,44 @@
+#pragma once
+// CPrintInfo: what one print or print-preview job knows: the printer, the
+// page range, the page being drawn and where on it.
+//
+// Pages are numbered from 1. A view that sets no maximum page leaves it at
+// kUnknownPage; the print loop then stops after page 1 (CView::OnPrepareDC),
+// so such a view prints and previews exactly one page.
+
+#include "framework/core/WinTypes.h"
+
+#include <QRect>
+
+class QPrinter;
+
+namespace dravontile {
+
+class CPrintInfo {
+public:
+    static constexpr UINT kUnknownPage = 0xFFFF;
+
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+    void SetMinPage(UINT page) { m_nMinPage = page; }
+    void SetMaxPage(UINT page) { m_nMaxPage = page; }
+    // The pages to print: the range chosen in the Print dialog, else all.
+    UINT GetFromPage() const { return m_nFromPage != 0 ? m_nFromPage : m_nMinPage; }
+    UINT GetToPage() const { return m_nToPage != 0 ? m_nToPage : m_nMaxPage; }
+
+    BOOL m_bDirect = FALSE;          // print without the Print dialog (default printer)
+    BOOL m_bPreview = FALSE;         // print preview, not printing
+    BOOL m_bContinuePrinting = TRUE; // cleared to end the job after this page
+    UINT m_nCurPage = 1;
+    UINT m_nFromPage = 0; // 0: no range chosen
+    UINT m_nToPage = 0;
+    UINT m_nNumPreviewPages = 1;    // pages shown at once in preview (1 or 2)
+    QRect m_rectDraw;               // the printable area of the page, device pixels
+    QPrinter* m_pPrinter = nullptr; // the printer; owned by the application
+
+private:
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = kUnknownPage;
+};
+
+} // namespace dravontile

@@ -1,0 +1,80 @@
+#include "framework/resources/ResourceLookup.h"
+
+#include <map>
+
+namespace dravontile {
+
+namespace {
+
+struct Tables {
+    std::span<const StringResource> strings;
+    std::map<UINT, MenuBarResource> menus;
+    std::map<UINT, AcceleratorTableResource> accelerators;
+    std::map<UINT, QString> icons;
+    std::map<UINT, const DialogResource*> dialogs;
+};
+
+Tables& Registered() {
+    static Tables tables;
+    return tables;
+}
+
+CString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void AfxSetStringTable(std::span<const StringResource> table) {
+    Registered().strings = table;
+}
+
+void AfxRegisterMenu(UINT id, MenuBarResource menu) {
+    Registered().menus[id] = menu;
+}
+
+void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table) {
+    Registered().accelerators[id] = table;
+}
+
+void AfxRegisterIcon(UINT id, const QString& path) {
+    Registered().icons[id] = path;
+}
+
+QIcon AfxLoadIcon(UINT id) {
+    const auto& icons = Registered().icons;
+    const auto found = icons.find(id);
+    return found != icons.end() ? QIcon(found->second) : QIcon();
+}
+
+void AfxRegisterDialog(UINT id, const DialogResource* dialog) {
+    Registered().dialogs[id] = dialog;
+}
+
+const DialogResource* AfxFindDialog(UINT id) {
+    const auto& dialogs = Registered().dialogs;
+    const auto found = dialogs.find(id);
+    return found != dialogs.end() ? found->second : nullptr;
+}
+
+CString AfxLoadString(UINT id) {
+    return FromView(FindStringResource(Registered().strings, id));
+}
+
+CString AfxLoadStringField(UINT id, unsigned field) {
+    return FromView(StringResourceField(FindStringResource(Registered().strings, id), field));
+}
+
+MenuBarResource AfxFindMenu(UINT id) {
+    const auto& menus = Registered().menus;
+    const auto found = menus.find(id);
+    return found != menus.end() ? found->second : MenuBarResource{};
+}
+
+AcceleratorTableResource AfxFindAccelerators(UINT id) {
+    const auto& tables = Registered().accelerators;
+    const auto found = tables.find(id);
+    return found != tables.end() ? found->second : AcceleratorTableResource{};
+}
+
+} // namespace dravontile

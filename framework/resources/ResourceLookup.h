@@ -1,0 +1,41 @@
+#pragma once
+// The program's resource tables as the framework finds them by number.
+//
+// The framework knows no resources of its own: the program registers its
+// string table, menus and accelerator tables once at start-up (before any
+// frame is created); the tables are constant data that outlive every frame.
+// Lookups of numbers that were never registered give empty results.
+
+#include "framework/resources/AcceleratorResource.h"
+#include "framework/resources/MenuResource.h"
+#include "framework/resources/StringResource.h"
+#include "framework/core/WinTypes.h"
+
+#include <QIcon>
+
+#include <span>
+
+namespace dravontile {
+
+struct DialogResource;
+
+void AfxSetStringTable(std::span<const StringResource> table);
+void AfxRegisterMenu(UINT id, MenuBarResource menu);
+void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table);
+// `path` names an icon file (Qt resource path or file) holding the icon's images.
+void AfxRegisterIcon(UINT id, const QString& path);
+void AfxRegisterDialog(UINT id, const DialogResource* dialog);
+
+// The text of string `id`; empty when there is none.
+CString AfxLoadString(UINT id);
+// Field `field` (0 = status-bar prompt, 1 = tooltip) of string `id`.
+CString AfxLoadStringField(UINT id, unsigned field);
+// The menu bar or accelerator table registered under `id`; empty when none.
+MenuBarResource AfxFindMenu(UINT id);
+AcceleratorTableResource AfxFindAccelerators(UINT id);
+// The icon registered under `id`; a null icon when none.
+QIcon AfxLoadIcon(UINT id);
+// The dialog registered under `id`, or nullptr.
+const DialogResource* AfxFindDialog(UINT id);
+
+} // namespace dravontile

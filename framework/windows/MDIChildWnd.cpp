@@ -1,0 +1,104 @@
+#include "framework/windows/MDIChildWnd.h"
+
+#include "framework/docview/Document.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/resources/ResourceLookup.h"
+#include "framework/docview/View.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+namespace dravontile {
+
+const CRuntimeClass CMDIChildWnd::runtimeClass{"CMDIChildWnd", &CFrameWnd::runtimeClass, nullptr};
+const MessageMap CMDIChildWnd::messageMap{&CFrameWnd::messageMap, {}};
+
+QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
+    if (parent == nullptr || !parent->IsKindOf(&CMDIFrameWnd::runtimeClass))
+        return nullptr;
+    m_pMDIFrame = static_cast<CMDIFrameWnd*>(parent);
+    QMdiArea* area = m_pMDIFrame->GetMdiArea();
+    if (area == nullptr)
+        return nullptr;
+    auto* sub = new QMdiSubWindow;
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
+    area->addSubWindow(sub);
+    // A new document window cascades one caption height below and to the
+    // right of the one before it, starting over at the top left before it
+    // would leave the document area, and reaches to the area's bottom right;
+    // its view may shrink it. Left to itself, the area would put a second
+    // window where the first one leaves room, mostly out of sight.
+    const QSize areaSize = m_pMDIFrame->GetClientSize();
+    const int step =
+        std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+    const int places = std::max(1, std::min(areaSize.width(), areaSize.height()) / 2 / step);
+    const int slot = static_cast<int>(area->subWindowList().size() - 1) % places;
+    const QPoint origin(slot * step, slot * step);
+    sub->resize(areaSize - QSize(origin.x(), origin.y()));
+    sub->move(origin);
+    return sub;
+}
+
+void CMDIChildWnd::SetViewWidget(QWidget* viewWidget) {
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->setWidget(viewWidget);
+}
+
+QMdiSubWindow* CMDIChildWnd::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(GetSafeWidget());
+}
+
+QSize CMDIChildWnd::GetClientSize() const {
+    const QMdiSubWindow* sub = SubWindow();
+    return sub != nullptr ? sub->contentsRect().size() : QSize();
+}
+
+void CMDIChildWnd::MDIActivate() {
+    QMdiSubWindow* sub = SubWindow();
+    if (sub != nullptr && sub->mdiArea() != nullptr)
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void CMDIChildWnd::ActivateFrame(int showCommand) {
+    QMdiSubWindow* sub = SubWindow();
+    if (sub == nullptr)
+        return;
+    ShowWindow(showCommand == -1 ? SW_SHOW : showCommand);
+    sub->raise();
+    MDIActivate();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    if ((m_style & FWS_ADDTOTITLE) == 0 || !addToTitle)
+        return;
+    CDocument* doc = GetActiveDocument();
+    if (doc == nullptr)
+        return;
+    std::vector<const CFrameWnd*> frames;
+    for (const CView* view : doc->GetViews()) {
+        const CFrameWnd* frame = view->GetParentFrame();
+        if (frame != nullptr && std::find(frames.begin(), frames.end(), frame) == frames.end())
+            frames.push_back(frame);
+    }
+    CString title = doc->GetTitle();
+    if (frames.size() > 1) {
+        const auto position = std::find(frames.begin(), frames.end(), this);
+        if (position != frames.end())
+            title += QStringLiteral(":%1").arg(position - frames.begin() + 1);
+    }
+    if (GetWindowText() != title)
+        SetWindowText(title);
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
+    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(id, code, ui, mode))
+        return TRUE;
+    return CWnd::OnCmdMsg(id, code, ui, mode);
+}
+
+} // namespace dravontile

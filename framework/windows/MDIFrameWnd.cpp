@@ -1,0 +1,318 @@
+#include "framework/windows/MDIFrameWnd.h"
+
+#include "framework/core/CmdUI.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/docview/Document.h"
+#include "framework/windows/FrameMenu.h"
+#include "framework/core/InputMessage.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/resources/ResourceLookup.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/core/StandardResourceIds.h"
+#include "framework/windows/StatusBar.h"
+#include "framework/core/WinApp.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+namespace dravontile {
+
+const CRuntimeClass CMDIFrameWnd::runtimeClass{"CMDIFrameWnd", &CFrameWnd::runtimeClass, nullptr};
+const MessageMapEntry CMDIFrameWnd::messageEntries[] = {
+    MessageEntry(WM_CREATE, Handler<&CMDIFrameWnd::OnCreate>),
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_NEW, ID_WINDOW_NEW, Handler<&CMDIFrameWnd::OnWindowNew>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_CASCADE, ID_WINDOW_CASCADE,
+     Handler<&CMDIFrameWnd::OnWindowCascade>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_HORZ,
+     Handler<&CMDIFrameWnd::OnWindowTile>},
+    {WM_COMMAND, CN_COMMAND, ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE,
+     Handler<&CMDIFrameWnd::OnWindowArrange>},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_WINDOW_NEW, ID_WINDOW_TILE_HORZ,
+     Handler<&CMDIFrameWnd::OnUpdateMDIWindowCmd>},
+    {WM_COMMAND, CN_COMMAND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, Handler<&CFrameWnd::OnBarCheck>},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+     Handler<&CFrameWnd::OnUpdateControlBarMenu>},
+};
+const MessageMap CMDIFrameWnd::messageMap{&CFrameWnd::messageMap, messageEntries};
+
+QWidget* CMDIFrameWnd::CreateFrameWidget(CWnd*) {
+    auto* window = new QMainWindow;
+    window->setWindowIcon(AfxLoadIcon(m_nIDHelp));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    return window;
+}
+
+int CMDIFrameWnd::OnCreate(LPCREATESTRUCT) {
+    auto* window = qobject_cast<QMainWindow*>(GetSafeWidget());
+    if (window == nullptr)
+        return -1;
+    auto* area = new QMdiArea(window);
+    area->setObjectName(QStringLiteral("MDIClient"));
+    window->setCentralWidget(area);
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    AttachShell(area);
+    return 0;
+}
+
+QMdiArea* CMDIFrameWnd::GetMdiArea() const {
+    auto* window = qobject_cast<QMainWindow*>(GetSafeWidget());
+    return window != nullptr ? qobject_cast<QMdiArea*>(window->centralWidget()) : nullptr;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr)
+        return nullptr;
+    QMdiSubWindow* sub = area->activeSubWindow();
+    if (sub == nullptr) {
+        // Without a window system focus (offscreen, hidden main window) Qt
+        // reports no active sub-window; the front-most one counts then.
+        const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::StackingOrder);
+        if (!windows.isEmpty())
+            sub = windows.last();
+    }
+    CWnd* wnd = CWnd::FromWidget(sub);
+    return wnd != nullptr && wnd->IsKindOf(&CMDIChildWnd::runtimeClass)
+               ? static_cast<CMDIChildWnd*>(wnd)
+               : nullptr;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? static_cast<CFrameWnd*>(child) : this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() const {
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (child->OnCmdMsg(id, code, ui, mode))
+            return TRUE;
+    if (CWnd::OnCmdMsg(id, code, ui, mode))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(id, code, ui, mode);
+}
+
+} // namespace dravontile
+
+namespace dravontile {
+
+namespace {
+
+// Prompts of the document windows' system menu items, by their Qt text.
+struct SystemItem {
+    const char* text;
+    unsigned command;
+};
+constexpr SystemItem kSystemItems[] = {
+    {"Restore", StandardIds::SC_RESTORE},   {"Move", StandardIds::SC_MOVE},
+    {"Size", StandardIds::SC_SIZE},         {"Minimize", StandardIds::SC_MINIMIZE},
+    {"Maximize", StandardIds::SC_MAXIMIZE}, {"Close", StandardIds::SC_CLOSE},
+};
+constexpr const char* kSystemMenuPrepared = "dravontileSystemMenu";
+
+void ShowIdleMessage(const CFrameWnd* frame) {
+    for (CControlBar* bar : CControlBar::BarsOf(frame))
+        if (bar->IsKindOf(&CStatusBar::runtimeClass))
+            static_cast<CStatusBar*>(bar)->ShowIdleMessage();
+}
+
+} // namespace
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+
+CMDIFrameWnd::~CMDIFrameWnd() {
+    QObject::disconnect(m_idleConnection);
+}
+
+void CMDIFrameWnd::AttachShell(QMdiArea* area) {
+    m_menu = std::make_unique<CFrameMenu>(this, area);
+    m_menu->SetMenu(m_nIDHelp);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
+        if (window != nullptr)
+            PrepareSystemMenu(window);
+        OnIdleUpdateCmdUI();
+    });
+    // The program is idle when the event loop is about to wait.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        m_idleConnection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                            area, [this] { OnIdleUpdateCmdUI(); });
+}
+
+void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
+    QMenu* menu = window->systemMenu();
+    if (menu == nullptr || menu->property(kSystemMenuPrepared).toBool())
+        return;
+    menu->setProperty(kSystemMenuPrepared, true);
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        QString text = action->text();
+        text.remove(QLatin1Char('&'));
+        text = text.section(QLatin1Char('\t'), 0, 0);
+        if (text == QLatin1String("Stay on Top")) {
+            action->setVisible(false); // the system's document windows have no such item
+            continue;
+        }
+        for (const SystemItem& item : kSystemItems)
+            if (text == QLatin1String(item.text))
+                action->setStatusTip(
+                    AfxLoadString(StandardIds::SystemCommandPromptId(item.command)));
+    }
+    QAction* next = new QAction(QStringLiteral("Nex&t\tCtrl+F6"), menu);
+    next->setStatusTip(
+        AfxLoadString(StandardIds::SystemCommandPromptId(StandardIds::SC_NEXTWINDOW)));
+    QObject::connect(next, &QAction::triggered, window, [window] {
+        if (QMdiArea* area = window->mdiArea())
+            area->activateNextSubWindow();
+    });
+    menu->addAction(next);
+    // The system menu opens on its own, not from the menu bar, so its status
+    // tips would stay with the menu: hand them to the frame's window.
+    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* action) {
+        if (QWidget* frame = GetSafeWidget()) {
+            QStatusTipEvent tip(action->statusTip());
+            QApplication::sendEvent(frame, &tip);
+        }
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
+        QTimer::singleShot(0, menu, [this] {
+            if (QApplication::activePopupWidget() == nullptr)
+                ShowIdleMessage(this);
+        });
+    });
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu() {
+    if (m_menu == nullptr)
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    if (child != nullptr && m_menu->SetMenu(child->GetResourceId()))
+        return;
+    m_menu->SetMenu(m_nIDHelp);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
+    CString title = AfxLoadString(m_nIDHelp);
+    if (title.isEmpty())
+        title = AfxGetAppName();
+    if ((m_style & FWS_ADDTOTITLE) != 0 && addToTitle) {
+        CMDIChildWnd* child = MDIGetActive();
+        CDocument* doc = child != nullptr ? child->GetActiveDocument() : nullptr;
+        if (doc != nullptr) {
+            const QMdiSubWindow* sub = child->SubWindow();
+            if (sub != nullptr && sub->isMaximized())
+                title += QStringLiteral(" - [%1]").arg(child->GetWindowText());
+            else
+                title += QStringLiteral(" - ") + doc->GetTitle();
+        }
+    }
+    if (GetWindowText() != title)
+        SetWindowText(title);
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI() {
+    if (m_inIdle || GetSafeWidget() == nullptr)
+        return;
+    m_inIdle = true;
+    CFrameWnd::OnIdleUpdateCmdUI();
+    OnUpdateFrameMenu();
+    if (QMdiArea* area = GetMdiArea()) {
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        for (QMdiSubWindow* window : windows) {
+            PrepareSystemMenu(window);
+            CWnd* wnd = CWnd::FromWidget(window);
+            if (wnd != nullptr && wnd->IsKindOf(&CFrameWnd::runtimeClass))
+                static_cast<CFrameWnd*>(wnd)->OnUpdateFrameTitle(TRUE);
+        }
+    }
+    OnUpdateFrameTitle(TRUE);
+    m_inIdle = false;
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (CFrameWnd::PreTranslateMessage(msg))
+        return TRUE;
+    if (msg == nullptr || msg->message != WM_KEYDOWN || (msg->modifiers & Qt::ControlModifier) == 0)
+        return FALSE;
+    auto* target = qobject_cast<QWidget*>(msg->target);
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr || target == nullptr || target->window() != GetSafeWidget() ||
+        QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr)
+        return FALSE;
+    const bool shift = (msg->modifiers & Qt::ShiftModifier) != 0;
+    if (msg->key == Qt::Key_F4 && !shift) {
+        if (CMDIChildWnd* child = MDIGetActive())
+            child->SubWindow()->close();
+        return TRUE;
+    }
+    if (msg->key == Qt::Key_F6) {
+        if (shift)
+            area->activatePreviousSubWindow();
+        else
+            area->activateNextSubWindow();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CMDIFrameWnd::OnWindowNew() {
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child != nullptr ? child->GetActiveDocument() : nullptr;
+    CDocTemplate* docTemplate = doc != nullptr ? doc->GetDocTemplate() : nullptr;
+    if (docTemplate == nullptr)
+        return;
+    CFrameWnd* frame = docTemplate->CreateNewFrame(doc, child);
+    if (frame == nullptr)
+        return;
+    docTemplate->InitialUpdateFrame(frame, doc);
+    OnIdleUpdateCmdUI();
+}
+
+void CMDIFrameWnd::OnWindowCascade() {
+    if (QMdiArea* area = GetMdiArea())
+        area->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::OnWindowTile() {
+    if (QMdiArea* area = GetMdiArea())
+        area->tileSubWindows();
+}
+
+void CMDIFrameWnd::OnWindowArrange() {
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr)
+        return;
+    // Minimised document windows line up along the bottom edge, left to right.
+    int x = 0;
+    const int bottom = area->viewport()->height();
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* window : windows) {
+        if (!window->isMinimized())
+            continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* ui) {
+    ui->Enable(MDIGetActive() != nullptr ? TRUE : FALSE);
+}
+
+} // namespace dravontile

@@ -1,0 +1,167 @@
+#include "framework/platform/DesktopRegistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace dravontile {
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+const QString kEntry = QStringLiteral("applications/dravontile.desktop");
+const QString kPackage = QStringLiteral("mime/packages/dravontile.xml");
+const QStringList kIcons = {
+    QStringLiteral("icons/hicolor/16x16/apps/dravontile.png"),
+    QStringLiteral("icons/hicolor/32x32/apps/dravontile.png"),
+    QStringLiteral("icons/hicolor/16x16/mimetypes/application-x-dravontile-document.png"),
+    QStringLiteral("icons/hicolor/32x32/mimetypes/application-x-dravontile-document.png"),
+};
+
+// Each test gets its own data folders; the launcher's path holds a blank and
+// a percent sign, which the desktop entry must quote and escape.
+class DesktopRegistration : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        m_savedHome = qgetenv("XDG_DATA_HOME");
+        m_savedDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(DataHome()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(SystemData()));
+    }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", m_savedHome);
+        qputenv("XDG_DATA_DIRS", m_savedDirs);
+    }
+
+    QString DataHome() const { return m_root.path() + QStringLiteral("/data"); }
+    QString SystemData() const { return m_root.path() + QStringLiteral("/system"); }
+    QString InData(const QString& relative) const {
+        return DataHome() + QLatin1Char('/') + relative;
+    }
+
+    CDesktopRegistration Registration() const {
+        return CDesktopRegistration(QStringLiteral("/opt/dravontile/bin/dravontile"),
+                                    QStringLiteral("/opt/Dravon 100%/bin/dravontile-open"),
+                                    {"app16", "app32", "doc16", "doc32"});
+    }
+
+    QTemporaryDir m_root;
+    QByteArray m_savedHome;
+    QByteArray m_savedDirs;
+};
+
+TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
+    ASSERT_TRUE(Registration().Register());
+
+    const QByteArray entry = ReadAll(InData(kEntry));
+    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Dravontile\n"))
+        << entry.constData();
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/Dravon 100%%/bin/dravontile-open\" open %f\n"))
+        << entry.constData();
+    EXPECT_TRUE(entry.contains("\nTryExec=/opt/dravontile/bin/dravontile\n"));
+    EXPECT_TRUE(entry.contains("\nMimeType=application/x-dravontile-document;\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=dravontile\n"));
+    EXPECT_TRUE(entry.contains("\n[Desktop Action print]\nName=Print\n"
+                               "Exec=\"/opt/Dravon 100%%/bin/dravontile-open\" print %f\n"));
+
+    const QByteArray package = ReadAll(InData(kPackage));
+    EXPECT_TRUE(package.contains("<mime-type type=\"application/x-dravontile-document\">"));
+    EXPECT_TRUE(package.contains("<comment>Dravon Document</comment>"));
+    EXPECT_TRUE(package.contains("<glob pattern=\"*.dvn\"/>"));
+    EXPECT_TRUE(package.contains("<icon name=\"application-x-dravontile-document\"/>"));
+
+    const QByteArray expected[] = {"app16", "app32", "doc16", "doc32"};
+    for (int i = 0; i < kIcons.size(); ++i)
+        EXPECT_EQ(ReadAll(InData(kIcons.at(i))), expected[i]) << kIcons.at(i).toStdString();
+
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
+        // The compiled database knows the type, so the desktop can use it.
+        EXPECT_TRUE(ReadAll(InData(QStringLiteral("mime/globs2")))
+                        .contains("application/x-dravontile-document:*.dvn"));
+    }
+    EXPECT_FALSE(Registration().HasForeignAssociation());
+}
+
+TEST_F(DesktopRegistration, SecondRunChangesNothing) {
+    ASSERT_TRUE(Registration().Register());
+    const QDateTime written = QFileInfo(InData(kPackage)).lastModified();
+    QFile::remove(InData(QStringLiteral("mime/globs2")));
+    ASSERT_TRUE(Registration().Register());
+    EXPECT_EQ(QFileInfo(InData(kPackage)).lastModified(), written);
+    EXPECT_FALSE(QFile::exists(InData(QStringLiteral("mime/globs2"))))
+        << "caches refreshed with nothing changed";
+}
+
+TEST_F(DesktopRegistration, ForeignAssociationIsLeftAlone) {
+    const struct {
+        const char* name;
+        QString file;
+        QByteArray content;
+    } claims[] = {
+        {"package in the system data", SystemData() + QStringLiteral("/mime/packages/other.xml"),
+         "<?xml version=\"1.0\"?>\n<mime-info "
+         "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+         "<mime-type type=\"application/x-other\"><glob "
+         "pattern=\"*.DVN\"/></mime-type></mime-info>\n"},
+        {"compiled glob list of the user", InData(QStringLiteral("mime/globs2")),
+         "50:application/x-other:*.dvn\n"},
+    };
+    for (const auto& claim : claims) {
+        WriteAll(claim.file, claim.content);
+        EXPECT_TRUE(Registration().HasForeignAssociation()) << claim.name;
+        EXPECT_TRUE(Registration().Register()) << claim.name;
+        EXPECT_FALSE(QFile::exists(InData(kPackage))) << claim.name;
+        EXPECT_FALSE(QFile::exists(InData(kIcons.at(2)))) << claim.name;
+        EXPECT_EQ(ReadAll(claim.file), claim.content) << claim.name;
+        // The program itself is still offered.
+        EXPECT_TRUE(QFile::exists(InData(kEntry))) << claim.name;
+        QFile::remove(claim.file);
+    }
+}
+
+TEST_F(DesktopRegistration, UnwritableDataFolderSkipsSilently) {
+    WriteAll(m_root.path() + QStringLiteral("/plain-file"), "x");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.path() + QStringLiteral("/plain-file/data")));
+    EXPECT_FALSE(Registration().Register());
+    EXPECT_TRUE(QFileInfo(m_root.path() + QStringLiteral("/plain-file")).isFile());
+}
+
+TEST_F(DesktopRegistration, UnregisterRemovesEverythingWritten) {
+    ASSERT_TRUE(Registration().Register());
+    WriteAll(InData(QStringLiteral("applications/other.desktop")), "[Desktop Entry]\n");
+    ASSERT_TRUE(Registration().Unregister());
+    EXPECT_FALSE(QFile::exists(InData(kEntry)));
+    EXPECT_FALSE(QFile::exists(InData(kPackage)));
+    for (const QString& icon : kIcons)
+        EXPECT_FALSE(QFile::exists(InData(icon))) << icon.toStdString();
+    EXPECT_TRUE(QFile::exists(InData(QStringLiteral("applications/other.desktop"))));
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
+        EXPECT_FALSE(ReadAll(InData(QStringLiteral("mime/globs2"))).contains("dravontile"));
+    }
+}
+
+TEST_F(DesktopRegistration, ControlCharacterInAPathWritesNothing) {
+    const CDesktopRegistration registration(QStringLiteral("/opt/a\nExec=evil"),
+                                            QStringLiteral("/opt/b"), {});
+    EXPECT_FALSE(registration.Register());
+    EXPECT_FALSE(QFile::exists(InData(kEntry)));
+}
+
+} // namespace
+
+} // namespace dravontile

@@ -1,0 +1,291 @@
+#include "framework/platform/DocumentFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dravontile {
+
+namespace {
+
+class DocumentFileTest : public testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    // The names in the scratch folder, so that a left-over temporary file shows.
+    QStringList Names() const {
+        return QDir(m_folder.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(DocumentFileTest, ProposedName) {
+    const struct {
+        const char* title;
+        const char* proposed;
+    } rows[] = {
+        {"Dravon1", "Dravon1.dvn"},
+        {"Case 12", "Case.dvn"},
+        {"a#b", "a.dvn"},
+        {"a%b", "a.dvn"},
+        {"a;b", "a.dvn"},
+        {"a/b", "a.dvn"},
+        {"a\\b", "a.dvn"},
+        {"x.dvn", "x.dvn.dvn"},
+        {"Zoë", "Zoë.dvn"},
+        {" leading", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        EXPECT_EQ(CDocumentFile::ProposedFileName(QString::fromUtf8(row.title), ".dvn"),
+                  QString::fromUtf8(row.proposed));
+    }
+}
+
+TEST_F(DocumentFileTest, SavesAnEmptyFileAndReplacesAnOldOne) {
+    CFileException error;
+    ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("Dravon1.dvn"), QByteArray(), &error));
+    EXPECT_EQ(error.GetCause(), CFileException::none);
+    EXPECT_EQ(QFileInfo(PathOf("Dravon1.dvn")).size(), 0);
+
+    WriteBytes(PathOf("old.dvn"), "something from another program");
+    ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("old.dvn"), QByteArray()));
+    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).size(), 0);
+
+    // A replaced file keeps its permissions; a symbolic link keeps pointing at
+    // the file, which is the one replaced.
+    ::chmod(QFile::encodeName(PathOf("old.dvn")).constData(), 0640);
+    ASSERT_TRUE(QFile::link(PathOf("old.dvn"), PathOf("link.dvn")));
+    WriteBytes(PathOf("old.dvn"), "again");
+    ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("link.dvn"), QByteArray()));
+    EXPECT_TRUE(QFileInfo(PathOf("link.dvn")).isSymLink());
+    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).size(), 0);
+    EXPECT_EQ(QFileInfo(PathOf("old.dvn")).permissions() & 0x7777,
+              QFileDevice::Permissions(0x6640));
+    EXPECT_EQ(Names(), QStringList({"Dravon1.dvn", "link.dvn", "old.dvn"}));
+}
+
+TEST_F(DocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
+    WriteBytes(PathOf("plain"), "x");
+    ASSERT_TRUE(QDir().mkpath(PathOf("folder.dvn")));
+    const QString longName = PathOf(QString(300, u'n') + ".dvn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.dvn")).constData(), 0600), 0);
+    const struct {
+        const char* what;
+        QString path;
+        CFileException::Cause cause;
+        QString message;
+    } rows[] = {
+        {"empty name", "", CFileException::invalidFileName, "Invalid filename."},
+        {"name too long", longName, CFileException::invalidFileName, "Invalid filename."},
+        {"name ends in a slash", PathOf("x/"), CFileException::invalidFileName,
+         "Invalid filename."},
+        {"missing folder", PathOf("none/a.dvn"), CFileException::badPath,
+         PathOf("none/a.dvn") + " contains an invalid path."},
+        {"folder is a file", PathOf("plain/a.dvn"), CFileException::badPath,
+         PathOf("plain/a.dvn") + " contains an invalid path."},
+        {"a folder of that name", PathOf("folder.dvn"), CFileException::accessDenied,
+         "Access to " + PathOf("folder.dvn") + " was denied."},
+        {"a named pipe of that name", PathOf("pipe.dvn"), CFileException::accessDenied,
+         "Access to " + PathOf("pipe.dvn") + " was denied."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CFileException error;
+        EXPECT_FALSE(CDocumentFile::WriteWhole(row.path, QByteArray(), &error));
+        EXPECT_EQ(error.GetCause(), row.cause);
+        EXPECT_EQ(error.GetErrorMessage(), row.message);
+    }
+    EXPECT_EQ(Names(), QStringList({"folder.dvn", "pipe.dvn", "plain"}));
+    EXPECT_FALSE(QFileInfo(PathOf("pipe.dvn")).isFile());
+    EXPECT_EQ(ReadBytes(PathOf("plain")), "x");
+}
+
+// Whether permission bits bind this process: they do not for a superuser
+// (CAP_DAC_OVERRIDE), under which tests often run in containers.
+bool PermissionBitsBind(const QString& folder) {
+    const QString probe = folder + "/probe";
+    QDir().mkpath(probe);
+    ::chmod(QFile::encodeName(probe).constData(), 0500);
+    const bool created = QFile(probe + "/x").open(QIODevice::WriteOnly);
+    ::chmod(QFile::encodeName(probe).constData(), 0700);
+    QDir(probe).removeRecursively();
+    return !created;
+}
+
+TEST_F(DocumentFileTest, ReadOnlyFolderOrFileIsDenied) {
+    if (!PermissionBitsBind(m_folder.path()))
+        GTEST_SKIP() << "permission bits do not bind this user (superuser)";
+    ASSERT_TRUE(QDir().mkpath(PathOf("locked")));
+    WriteBytes(PathOf("locked/case.dvn"), "good");
+    WriteBytes(PathOf("readonly.dvn"), "good");
+    WriteBytes(PathOf("secret.dvn"), "good");
+    ::chmod(QFile::encodeName(PathOf("secret.dvn")).constData(), 0);
+    QFile unreadable;
+    CFileException openError;
+    EXPECT_FALSE(CDocumentFile::OpenForReading(PathOf("secret.dvn"), unreadable, &openError));
+    EXPECT_EQ(openError.GetErrorMessage(), "Access to " + PathOf("secret.dvn") + " was denied.");
+    ::chmod(QFile::encodeName(PathOf("locked")).constData(), 0500);
+    ::chmod(QFile::encodeName(PathOf("readonly.dvn")).constData(), 0400);
+
+    for (const QString& path :
+         {PathOf("locked/case.dvn"), PathOf("locked/new.dvn"), PathOf("readonly.dvn")}) {
+        SCOPED_TRACE(path.toStdString());
+        CFileException error;
+        EXPECT_FALSE(CDocumentFile::WriteWhole(path, QByteArray(), &error));
+        EXPECT_EQ(error.GetErrorMessage(), "Access to " + path + " was denied.");
+    }
+    EXPECT_EQ(ReadBytes(PathOf("locked/case.dvn")), "good");
+    EXPECT_EQ(ReadBytes(PathOf("readonly.dvn")), "good");
+    EXPECT_EQ(
+        QDir(PathOf("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"case.dvn"}));
+    ::chmod(QFile::encodeName(PathOf("locked")).constData(), 0700);
+}
+
+// A write that runs out of room part-way, as on a full disk: the process may
+// not make files larger than 64 KiB for the moment (this works for a
+// superuser too). Writing beyond the limit fails with EFBIG instead of
+// raising SIGXFSZ, which is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(DocumentFileTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoDebris) {
+    WriteBytes(PathOf("good.dvn"), "the good file");
+    const QByteArray big(1024 * 1024, 'z');
+    CFileException replace;
+    CFileException create;
+    {
+        const FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(CDocumentFile::WriteWhole(PathOf("good.dvn"), big, &replace));
+        EXPECT_FALSE(CDocumentFile::WriteWhole(PathOf("new.dvn"), big, &create));
+    }
+    EXPECT_EQ(replace.GetCause(), CFileException::diskFull);
+    EXPECT_EQ(replace.GetErrorMessage(),
+              "The disk is full; " + PathOf("good.dvn") + " could not be written.");
+    EXPECT_EQ(create.GetCause(), CFileException::diskFull);
+    EXPECT_EQ(ReadBytes(PathOf("good.dvn")), "the good file");
+    EXPECT_EQ(Names(), QStringList({"good.dvn"})); // no half-made new.dvn, no temporary file
+}
+
+TEST_F(DocumentFileTest, OpensAnyFileWithoutReadingIt) {
+    WriteBytes(PathOf("empty.dvn"), "");
+    WriteBytes(PathOf("notes.txt"), "Patient notes\nline two\n");
+    WriteBytes(PathOf("picture.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    {
+        QFile sparse(PathOf("huge.dvn"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(4) * 1024 * 1024 * 1024)); // 4 GiB, no blocks used
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe")).constData(), 0600), 0);
+
+    const struct {
+        const char* name;
+        qint64 size;
+    } rows[] = {{"empty.dvn", 0},
+                {"notes.txt", 23},
+                {"picture.png", 16},
+                {"huge.dvn", qint64(4) * 1024 * 1024 * 1024},
+                {"pipe", 0}}; // no writer: must not wait for one
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile file;
+        CFileException error;
+        ASSERT_TRUE(CDocumentFile::OpenForReading(PathOf(row.name), file, &error));
+        EXPECT_TRUE(file.isOpen());
+        EXPECT_EQ(file.pos(), 0); // nothing consumed
+        if (!file.isSequential()) {
+            EXPECT_EQ(file.size(), row.size);
+        }
+        EXPECT_EQ(error.GetCause(), CFileException::none);
+    }
+}
+
+TEST_F(DocumentFileTest, AFileThatCannotBeOpenedNamesItsCause) {
+    WriteBytes(PathOf("plain"), "x");
+    ASSERT_TRUE(QDir().mkpath(PathOf("folder.dvn")));
+    const struct {
+        const char* what;
+        QString path;
+        QString message;
+    } rows[] = {
+        {"missing file", PathOf("gone.dvn"), PathOf("gone.dvn") + " was not found."},
+        {"missing folder too", PathOf("gone/gone.dvn"),
+         PathOf("gone/gone.dvn") + " was not found."},
+        {"folder is a file", PathOf("plain/a.dvn"),
+         PathOf("plain/a.dvn") + " contains an invalid path."},
+        {"a folder", PathOf("folder.dvn"), "Access to " + PathOf("folder.dvn") + " was denied."},
+        {"empty name", "", "Invalid filename."},
+        {"percent signs kept", PathOf("100% %1 %2.dvn"),
+         PathOf("100% %1 %2.dvn") + " was not found."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile file;
+        CFileException error;
+        EXPECT_FALSE(CDocumentFile::OpenForReading(row.path, file, &error));
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(error.GetErrorMessage(), row.message);
+    }
+}
+
+TEST(FileExceptionTest, MessagesForTheRemainingCauses) {
+    const QString name = "/x/a.dvn";
+    using D = CFileException::Direction;
+    EXPECT_EQ(CFileException::FromOsError(EMFILE, name).GetErrorMessage(),
+              "/x/a.dvn could not be opened because too many files are open.");
+    EXPECT_EQ(CFileException::FromOsError(ETXTBSY, name).GetErrorMessage(),
+              "/x/a.dvn is in use and cannot be accessed.");
+    EXPECT_EQ(CFileException::FromOsError(EIO, name).GetErrorMessage(),
+              "A hardware input/output error occurred while accessing /x/a.dvn.");
+    EXPECT_EQ(CFileException::FromOsError(EROFS, name).GetErrorMessage(),
+              "Access to /x/a.dvn was denied.");
+    EXPECT_EQ(CFileException::FromOsError(EXDEV, name).GetErrorMessage(),
+              "An unexpected error occurred while reading /x/a.dvn.");
+    EXPECT_EQ(CFileException::FromOsError(EXDEV, name, D::writing).GetErrorMessage(),
+              "An unexpected error occurred while writing /x/a.dvn.");
+    EXPECT_EQ(CFileException().GetErrorMessage(), QString());
+}
+
+} // namespace
+
+} // namespace dravontile

@@ -1,0 +1,197 @@
+#include "framework/platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace dravontile {
+
+namespace {
+
+const QString kCompany = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kApplication = QStringLiteral("Dravontile");
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(SettingsStoreTest, LivesInTheUsersConfigurationFolder) {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config.isEmpty());
+    EXPECT_EQ(CSettingsStore::DefaultFilePath(kCompany, kApplication),
+              config + "/Local AppWizard-Generated Applications/Dravontile.conf");
+
+    CSettingsStore store(kCompany, kApplication);
+    store.WriteProfileString("Recent File List", "File1", "/home/anna/a.dvn");
+    ASSERT_TRUE(store.Save()); // creates the company folder
+    EXPECT_TRUE(QFile::exists(config + "/Local AppWizard-Generated Applications/Dravontile.conf"));
+
+    EXPECT_TRUE(store.RemoveAll());
+    EXPECT_FALSE(QFile::exists(store.GetFilePath()));
+    EXPECT_FALSE(QDir(config + "/Local AppWizard-Generated Applications").exists());
+    EXPECT_EQ(CSettingsStore(kCompany, kApplication).Load(), CSettingsStore::LoadResult::Missing);
+
+    // Without $XDG_CONFIG_HOME, or with a relative one, ~/.config is used.
+    const QString home = qEnvironmentVariable("HOME");
+    for (const char* value : {"", "relative/config"}) {
+        qputenv("XDG_CONFIG_HOME", value);
+        EXPECT_EQ(CSettingsStore::DefaultFilePath(kCompany, kApplication),
+                  home + "/.config/Local AppWizard-Generated Applications/Dravontile.conf");
+    }
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+}
+
+TEST_F(SettingsStoreTest, WritesAFileAPersonCanRead) {
+    CSettingsStore store(PathOf("a.conf"));
+    store.WriteProfileString("Recent File List", "File1", "/home/anna/My Cases/Smith.dvn");
+    store.WriteProfileString("Recent File List", "File2", "/tmp/b.dvn");
+    store.WriteProfileInt("Settings", "PreviewPages", 2);
+    store.WriteProfileString("Empty", "x", "y");
+    store.RemoveEntry("Empty", "x");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(PathOf("a.conf")), QByteArray("[Recent File List]\n"
+                                                      "File1=/home/anna/My Cases/Smith.dvn\n"
+                                                      "File2=/tmp/b.dvn\n"
+                                                      "[Settings]\n"
+                                                      "PreviewPages=2\n"));
+}
+
+TEST_F(SettingsStoreTest, EveryNameAndValueReadsBackTheSame) {
+    struct Row {
+        const char* what;
+        QString section;
+        QString entry;
+        QString value;
+    };
+    const Row rows[] = {
+        {"spaces in the section", "Recent File List", "File1", "/a b/c d.dvn"},
+        {"equals sign in value", "S", "k", "a=b=c"},
+        {"equals sign in name", "S", "a=b", "v"},
+        {"backslashes", "S\\T", "k\\", "C:\\dir\\x\\"},
+        {"line breaks", "S\nT", "k\r\n", "one\ntwo\r\nthree\n"},
+        {"bracket in section", "[a]]", "k", "v"},
+        {"comment-like name", "S", ";k", "#v"},
+        {"hash name", "S", "#k", "v"},
+        {"bracket name", "S", "[k]", "v"},
+        {"blanks kept", "S", " k ", "  v  "},
+        {"empty value", "S", "k", ""},
+        {"non-ASCII", "Réglages", "Fichier", "/home/zoë/café ☕.dvn"},
+        {"escape-like text", "S", "k", "\\n is not a line break"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CSettingsStore store(PathOf("round.conf"));
+        store.WriteProfileString(row.section, row.entry, row.value);
+        store.WriteProfileString("Other", "x", "1");
+        ASSERT_TRUE(store.Save());
+        CSettingsStore again(PathOf("round.conf"));
+        ASSERT_EQ(again.Load(), CSettingsStore::LoadResult::Loaded);
+        EXPECT_EQ(again.GetProfileString(row.section, row.entry, "<none>"), row.value);
+        EXPECT_EQ(again.GetProfileString("Other", "x"), "1");
+    }
+}
+
+TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCase) {
+    CSettingsStore store(PathOf("c.conf"));
+    store.WriteProfileInt("Settings", "PreviewPages", 1);
+    store.WriteProfileInt("SETTINGS", "previewpages", 2);
+    EXPECT_EQ(store.GetProfileInt("settings", "PREVIEWPAGES", 0), 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(PathOf("c.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+}
+
+TEST_F(SettingsStoreTest, HandEditedFileIsRead) {
+    WriteBytes(PathOf("h.conf"), "; written by hand\r\n"
+                                 "[Recent File List]\r\n"
+                                 "\r\n"
+                                 "File1=/x/a.dvn\r\n"
+                                 "stray line\r\n"
+                                 "File1=/x/b.dvn\r\n"
+                                 "[Settings]\r\n"
+                                 "PreviewPages=1\r\n");
+    CSettingsStore store(PathOf("h.conf"));
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File1"), "/x/b.dvn");
+    EXPECT_EQ(store.GetProfileInt("Settings", "PreviewPages", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, ABadFileReadsAsEmptyAndNeverFails) {
+    QByteArray tooLarge(2 * 1024 * 1024, 'x');
+    tooLarge.prepend("[Settings]\nPreviewPages=2\n");
+    struct Row {
+        const char* what;
+        QByteArray bytes;
+        CSettingsStore::LoadResult result;
+    };
+    const Row rows[] = {
+        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\xff\xfe\x00\x01", 12),
+         CSettingsStore::LoadResult::Damaged},
+        {"NUL inside", QByteArray("[Settings]\nPreviewPages=2\n\0", 27),
+         CSettingsStore::LoadResult::Damaged},
+        {"not UTF-8", "[Settings]\nPreviewPages=2\n[Recent File List]\nFile1=/x/\xe9.dvn\n",
+         CSettingsStore::LoadResult::Damaged},
+        {"absurdly large", tooLarge, CSettingsStore::LoadResult::Damaged},
+        {"values outside a section", "File1=/x/a.dvn\nPreviewPages=2\n",
+         CSettingsStore::LoadResult::Loaded},
+        {"broken section lines", "[Settings\nPreviewPages=2\n[Recent File List]x\nFile1=/a\n",
+         CSettingsStore::LoadResult::Loaded},
+        {"not a number", "[Settings]\nPreviewPages=two\n", CSettingsStore::LoadResult::Loaded},
+        {"number too large", "[Settings]\nPreviewPages=99999999999\n",
+         CSettingsStore::LoadResult::Loaded},
+        {"empty file", "", CSettingsStore::LoadResult::Loaded},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(PathOf("bad.conf"), row.bytes);
+        CSettingsStore store(PathOf("bad.conf"));
+        EXPECT_EQ(store.Load(), row.result);
+        EXPECT_EQ(store.GetProfileString("Recent File List", "File1"), QString());
+        EXPECT_EQ(store.GetProfileInt("Settings", "PreviewPages", 0), 0);
+    }
+
+    // A folder where the file should be cannot be read.
+    ASSERT_TRUE(QDir().mkpath(PathOf("folder.conf")));
+    CSettingsStore folder(PathOf("folder.conf"));
+    EXPECT_EQ(folder.Load(), CSettingsStore::LoadResult::Unreadable);
+    EXPECT_EQ(folder.GetProfileInt("Settings", "PreviewPages", 0), 0);
+
+    // Nor can a named pipe, which must not hold up the start.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.conf")).constData(), 0600), 0);
+    EXPECT_EQ(CSettingsStore(PathOf("pipe.conf")).Load(), CSettingsStore::LoadResult::Unreadable);
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveLeavesTheOldFile) {
+    // The file's folder is a regular file: nothing can be created in it.
+    WriteBytes(PathOf("plain"), "x");
+    CSettingsStore blocked(PathOf("plain/s.conf"));
+    blocked.WriteProfileInt("Settings", "PreviewPages", 2);
+    EXPECT_FALSE(blocked.Save());
+
+    // A folder standing where the file should be is not replaced.
+    ASSERT_TRUE(QDir().mkpath(PathOf("taken.conf/inside")));
+    CSettingsStore taken(PathOf("taken.conf"));
+    taken.WriteProfileInt("Settings", "PreviewPages", 2);
+    EXPECT_FALSE(taken.Save());
+    EXPECT_TRUE(QDir(PathOf("taken.conf/inside")).exists());
+}
+
+} // namespace
+
+} // namespace dravontile

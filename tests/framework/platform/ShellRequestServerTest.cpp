@@ -1,0 +1,258 @@
+#include "framework/platform/ShellRequestClient.h"
+#include "framework/platform/ShellRequestServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <string>
+
+namespace dravontile {
+
+namespace {
+
+const QString kService = QStringLiteral("dravontile-test");
+
+// Runs work on another thread while this one serves the server's events.
+template <typename Work> auto WhileServing(Work work) {
+    auto result = std::async(std::launch::async, work);
+    while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    return result.get();
+}
+
+int ConnectRaw(const std::string& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    timeval limit{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    return fd;
+}
+
+// Sends bytes as they are (no framing added) and returns what comes back
+// before the server closes; only POSIX calls, so a forked child may use it.
+std::string ExchangeRaw(int fd, const std::string& bytes) {
+    if (!bytes.empty() && write(fd, bytes.data(), bytes.size()) < 0)
+        return "write failed";
+    std::string answer;
+    char buffer[64];
+    ssize_t got = 0;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    close(fd);
+    return answer;
+}
+
+std::string Framed(const std::string& text, std::uint32_t length) {
+    const char header[4] = {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+                            static_cast<char>(length >> 8), static_cast<char>(length)};
+    return std::string(header, 4) + text;
+}
+
+std::string Framed(const std::string& text) {
+    return Framed(text, static_cast<std::uint32_t>(text.size()));
+}
+
+class ShellRequestServer : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_server.Listen(kService), CShellRequestServer::ListenResult::Listening);
+        m_path = CShellRequestServer::SocketPathFor(kService, QStringLiteral("system"));
+    }
+
+    CShellRequestClient::Result Send(const QByteArray& text) {
+        return WhileServing([&] { return CShellRequestClient::Send(m_path, text, 5000); });
+    }
+
+    std::string Raw(const std::string& bytes) {
+        const std::string path = m_path.toStdString();
+        return WhileServing([&] { return ExchangeRaw(ConnectRaw(path), bytes); });
+    }
+
+    void ExpectStillServing() {
+        QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+        EXPECT_EQ(Send(R"([open("/still/here.dvn")])"), CShellRequestClient::Result::Accepted);
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(1).toStringList(), QStringList{QStringLiteral("/still/here.dvn")});
+    }
+
+    CShellRequestServer m_server;
+    QString m_path;
+};
+
+TEST_F(ShellRequestServer, EachCommandTextReachesTheSignal) {
+    const struct {
+        QByteArray text;
+        QString verb;
+        QStringList arguments;
+    } cases[] = {
+        {R"([open("/data/Frau Müller.dvn")])", "open", {"/data/Frau Müller.dvn"}},
+        {R"([print("/data/a.dvn")])", "print", {"/data/a.dvn"}},
+        {R"([printto("/data/a.dvn","Laser","drv","port")])",
+         "printto",
+         {"/data/a.dvn", "Laser", "drv", "port"}},
+    };
+    for (const auto& c : cases) {
+        QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+        EXPECT_EQ(Send(c.text), CShellRequestClient::Result::Accepted) << c.text.constData();
+        ASSERT_EQ(spy.count(), 1) << c.text.constData();
+        EXPECT_EQ(spy.at(0).at(0).toString(), c.verb);
+        EXPECT_EQ(spy.at(0).at(1).toStringList(), c.arguments);
+    }
+}
+
+TEST_F(ShellRequestServer, SeveralCommandsInOneTextArriveInOrder) {
+    QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+    EXPECT_EQ(Send(R"([open("/a")][print("/b")])"), CShellRequestClient::Result::Accepted);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("open"));
+    EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("print"));
+}
+
+TEST_F(ShellRequestServer, BadRequestsAreDroppedAndServingGoesOn) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string answer;
+    } cases[] = {
+        {"malformed text", Framed(R"([open("/a")][open(b)])"), "ERROR\n"},
+        {"zero length", Framed("", 0), ""},
+        {"oversized length", Framed("[", CShellRequestServer::kMaxRequestBytes + 1), ""},
+        {"flood", std::string(300 * 1024, 'x'), ""},
+        {"bytes beyond the request", Framed(R"([open("/a")])") + "junk", ""},
+    };
+    for (const auto& c : cases) {
+        QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+        EXPECT_EQ(Raw(c.bytes), c.answer) << c.name;
+        EXPECT_EQ(spy.count(), 0) << c.name;
+    }
+    ExpectStillServing();
+}
+
+TEST_F(ShellRequestServer, HalfSentRequestIsCutOffAfterTheTimeLimit) {
+    QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+    const std::string full = Framed(R"([open("/slow.dvn")])");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Raw(full.substr(0, full.size() - 3)), "");
+    EXPECT_GE(clock.elapsed(), CShellRequestServer::kRequestTimeoutMs - 100);
+    EXPECT_LT(clock.elapsed(), 4500); // closed by the server, not by the client's read limit
+    EXPECT_EQ(spy.count(), 0);
+    ExpectStillServing();
+}
+
+TEST_F(ShellRequestServer, SecondServerFindsTheFirstRunning) {
+    CShellRequestServer second;
+    EXPECT_EQ(second.Listen(kService), CShellRequestServer::ListenResult::AlreadyRunning);
+    ExpectStillServing();
+}
+
+TEST(ShellRequestServerSocket, StaleSocketFileIsReplaced) {
+    const QString path =
+        CShellRequestServer::SocketPathFor(QStringLiteral("stale-test"), QStringLiteral("system"));
+    ASSERT_FALSE(path.isEmpty());
+    // A bound socket whose owner is gone: the file stays, nobody accepts.
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(),
+                 sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+    ASSERT_TRUE(QFile::exists(path));
+
+    CShellRequestServer server;
+    EXPECT_EQ(server.Listen(QStringLiteral("stale-test")),
+              CShellRequestServer::ListenResult::Listening);
+}
+
+TEST(ShellRequestServerSocket, SocketAndFolderAreForThisUserOnly) {
+    CShellRequestServer server;
+    ASSERT_EQ(server.Listen(QStringLiteral("mode-test")),
+              CShellRequestServer::ListenResult::Listening);
+    const QString path =
+        CShellRequestServer::SocketPathFor(QStringLiteral("mode-test"), QStringLiteral("system"));
+    EXPECT_EQ(QFile::permissions(path) &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_TRUE(
+        CShellRequestServer::SocketPathFor(QStringLiteral("../evil"), QStringLiteral("system"))
+            .isEmpty());
+}
+
+TEST(ShellRequestServerSocket, RuntimeFolderOpenToOthersIsNotUsed) {
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir open;
+    QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadOther | QFile::ExeOther);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+    const QString path =
+        CShellRequestServer::SocketPathFor(QStringLiteral("open-test"), QStringLiteral("system"));
+    qputenv("XDG_RUNTIME_DIR", saved);
+    EXPECT_FALSE(path.startsWith(open.path()));
+    EXPECT_TRUE(path.startsWith(QStringLiteral("/tmp/open-test-")));
+    QFile::remove(path);
+    QDir(QFileInfo(path).absolutePath()).rmdir(QStringLiteral("."));
+}
+
+// As root, a forked child becomes "nobody" and tries twice: by the socket's
+// own path (the folder and socket modes stop it), and through a link in an
+// open folder to a socket opened up for the purpose, where only the peer
+// check stands in its way.
+TEST_F(ShellRequestServer, PeerOfAnotherUserIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a client as another user";
+    QTemporaryDir openFolder(QStringLiteral("/tmp/dravontile-peer-XXXXXX"));
+    ASSERT_TRUE(openFolder.isValid());
+    QFile::setPermissions(openFolder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::ExeOther);
+    const std::string link = (openFolder.path() + QStringLiteral("/door")).toStdString();
+    const std::string path = m_path.toStdString();
+    ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
+    ASSERT_EQ(chmod(link.c_str(), 0777), 0);
+
+    QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+    const std::string request = Framed(R"([open("/etc/shadow")])");
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(10);
+        if (ConnectRaw(path) >= 0)
+            _exit(11); // reached the private socket by its own path
+        const int fd = ConnectRaw(link);
+        if (fd < 0)
+            _exit(12);
+        _exit(ExchangeRaw(fd, request).empty() ? 0 : 13);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    WhileServing([&] { return waitpid(child, &status, 0); });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(spy.count(), 0);
+    ExpectStillServing();
+}
+
+} // namespace
+
+} // namespace dravontile
