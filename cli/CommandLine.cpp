@@ -1,6 +1,9 @@
 #include "cli/CommandLine.h"
 
+#include "cli/Explanation.h"
+#include "cli/ExplanationChart.h"
 #include "cli/JsonOutput.h"
+#include "cli/TextFormat.h"
 #include "engine/Analysis.h"
 #include "engine/RubricToggling.h"
 #include "knowledge/RubricCatalogue.h"
@@ -25,18 +28,32 @@ constexpr std::string_view kProgram = "dravontile-cli";
 constexpr std::string_view kAnalyzeStep = "analyze";
 constexpr std::string_view kStdinSteps = "-";
 constexpr std::string_view kJsonOption = "--json";
+constexpr std::string_view kHelpOption = "--help";
 
 constexpr std::string_view kUsage =
     "Usage: dravontile-cli run [--json] STEP...\n"
+    "       dravontile-cli explain [--json] STEP...\n"
     "       dravontile-cli dump --json\n"
-    "       dravontile-cli --help | --version\n"
+    "       dravontile-cli --help | --version | COMMAND --help\n"
     "\n"
-    "run    applies the steps in order to one fresh score board. A step is a\n"
-    "       RubricId from 1076 to 1210 (one click on that rubric) or the word\n"
-    "       'analyze' (prints the analysis). A single step '-' reads the steps\n"
-    "       from standard input, separated by white space. With --json, each\n"
-    "       analysis is one line of JSON with the full ranking.\n"
-    "dump   prints the knowledge base as one JSON object.\n";
+    "run      applies the steps in order to one fresh score board. A step is a\n"
+    "         RubricId from 1076 to 1210 (one click on that rubric) or the word\n"
+    "         'analyze' (prints the analysis). A single step '-' reads the steps\n"
+    "         from standard input, separated by white space. With --json, each\n"
+    "         analysis is one line of JSON with the full ranking.\n"
+    "explain  applies the steps as run does ('analyze' steps change nothing)\n"
+    "         and shows the chart behind the report after the last step: the\n"
+    "         five report lines; every remedy that scores or that a ticked\n"
+    "         rubric lists, with its rank, score, the number of ticked rubrics\n"
+    "         that list it and the weight each one gives it; the tie at the\n"
+    "         fifth line when the report shows only some of the remedies that\n"
+    "         share its score; and every score that differs from the sum of its\n"
+    "         weights by a rounding residue that the order of the clicks left.\n"
+    "         With --json, the same as one line of JSON: selection,\n"
+    "         selection_count, selection_missing, box_text, ranking (rank, index,\n"
+    "         label, score, rubrics [{rubric_id, weight}], covered, weights_sum,\n"
+    "         residue) and cut ({score, shown, tied} at rank 5, or null).\n"
+    "dump     prints the knowledge base as one JSON object.\n";
 
 // One parsed step: a click on `rubric`, or an analysis.
 struct Step {
@@ -88,11 +105,20 @@ int Fail(std::ostream& err, const UsageError& error) {
     return kUsageError;
 }
 
-int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-        std::ostream& err) {
+// The arguments of `run` and `explain`: an optional "--json", then the steps
+// (or a single "-" that reads them from `in`). Every step is checked before
+// the first one runs.
+struct StepList {
     bool json = false;
+    std::vector<Step> steps;
+};
+
+std::optional<UsageError> ReadSteps(std::string_view command,
+                                    std::span<const std::string_view> args, std::istream& in,
+                                    StepList& list) {
+    const std::string prefix = std::string(command) + ": ";
     if (!args.empty() && args.front() == kJsonOption) {
-        json = true;
+        list.json = true;
         args = args.subspan(1);
     }
     std::vector<std::string> tokens;
@@ -101,52 +127,75 @@ int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
             tokens.push_back(std::move(token));
         }
         if (tokens.empty()) {
-            return Fail(err, UsageError{"run: empty input, no steps on standard input"});
+            return UsageError{prefix + "empty input, no steps on standard input"};
         }
     } else {
         if (args.empty()) {
-            return Fail(err, UsageError{"run: no steps given"});
+            return UsageError{prefix + "no steps given"};
         }
         tokens.assign(args.begin(), args.end());
     }
 
-    // Every step is checked before the first one runs.
-    std::vector<Step> steps;
-    steps.reserve(tokens.size());
+    list.steps.reserve(tokens.size());
     for (const std::string& token : tokens) {
         if (token == kStdinSteps) {
-            return Fail(err, UsageError{"run: '-' must be the only step"});
+            return UsageError{prefix + "'-' must be the only step"};
         }
         std::optional<UsageError> error;
         const std::optional<Step> step = ParseStep(token, error);
         if (!step) {
-            return Fail(err, *error);
+            return error;
         }
-        steps.push_back(*step);
+        list.steps.push_back(*step);
     }
+    return std::nullopt;
+}
 
+int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+    StepList list;
+    if (const std::optional<UsageError> error = ReadSteps("run", args, in, list)) {
+        return Fail(err, *error);
+    }
     ScoreBoard board;
     std::string output;
-    for (const Step& step : steps) {
+    for (const Step& step : list.steps) {
         if (!step.analyze) {
             ToggleRubric(board, step.rubric);
             continue;
         }
         const AnalysisResult result = RunAnalysis(board);
-        if (json) {
+        if (list.json) {
             output += AnalysisToJson(board, result, RankRemedies(board));
+            output += '\n';
         } else {
-            std::string_view text = result.BoxText;
-            for (std::size_t pos; (pos = text.find("\r\n")) != std::string_view::npos;) {
-                output += text.substr(0, pos);
-                output += '\n';
-                text.remove_prefix(pos + 2);
-            }
-            output += text;
+            output += ToTerminalLines(result.BoxText);
         }
-        output += '\n';
     }
     out << output;
+    return 0;
+}
+
+// Applies the clicks and explains the board after the last step; analyses
+// among the steps change nothing.
+int Explain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    StepList list;
+    if (const std::optional<UsageError> error = ReadSteps("explain", args, in, list)) {
+        return Fail(err, *error);
+    }
+    ScoreBoard board;
+    for (const Step& step : list.steps) {
+        if (!step.analyze) {
+            ToggleRubric(board, step.rubric);
+        }
+    }
+    const CExplanation explanation(board);
+    if (list.json) {
+        out << ExplanationToJson(explanation) << '\n';
+    } else {
+        out << ExplanationToChart(explanation);
+    }
     return 0;
 }
 
@@ -159,8 +208,16 @@ int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std
     }
     const std::string_view command = args.front();
     const std::span<const std::string_view> rest = args.subspan(1);
+    if (rest.size() == 1 && rest.front() == kHelpOption &&
+        (command == "run" || command == "explain" || command == "dump")) {
+        out << kUsage;
+        return 0;
+    }
     if (command == "run") {
         return Run(rest, in, out, err);
+    }
+    if (command == "explain") {
+        return Explain(rest, in, out, err);
     }
     if (command == "dump") {
         if (rest.empty()) {
@@ -175,11 +232,11 @@ int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std
         out << KnowledgeBaseToJson() << '\n';
         return 0;
     }
-    if (command == "--help" || command == "--version") {
+    if (command == kHelpOption || command == "--version") {
         if (!rest.empty()) {
             return Fail(err, UsageError{"unexpected argument " + Quote(rest.front())});
         }
-        if (command == "--help") {
+        if (command == kHelpOption) {
             out << kUsage;
         } else {
             out << kProgram << ' ' << DRAVONTILE_VERSION << '\n';

@@ -14,10 +14,12 @@ inline constexpr int kUsageError = 2;
 // step to `err` (with nothing written to `out`); `in` is read only for the
 // step list "-". Returns the exit status.
 //
-//   run [--json] STEP...   STEP is a RubricId (1076..1210, one click) or
-//                          "analyze"; a single "-" reads the steps from `in`
-//   dump --json            the knowledge base as one JSON object
-//   --help, --version
+//   run [--json] STEP...      STEP is a RubricId (1076..1210, one click) or
+//                             "analyze"; a single "-" reads the steps from `in`
+//   explain [--json] STEP...  the same steps; then the chart behind the report
+//                             (CExplanation) as text or as one line of JSON
+//   dump --json               the knowledge base as one JSON object
+//   --help, --version; COMMAND --help
 int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                    std::ostream& err);
 

@@ -1,14 +1,15 @@
 #include "cli/JsonOutput.h"
 
+#include "cli/Explanation.h"
+#include "cli/TextFormat.h"
 #include "knowledge/GradeTable.h"
 #include "knowledge/RemedyCatalogue.h"
 #include "knowledge/RubricCatalogue.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <charconv>
 #include <concepts>
+#include <optional>
 #include <string_view>
 
 namespace dravontile {
@@ -18,7 +19,7 @@ namespace {
 //
 // The text is assembled here rather than by nlohmann::json::dump() because
 // doubles must come out in their shortest round-trip form ("1", not "1.0"),
-// which std::to_chars guarantees; nlohmann still escapes every string.
+// which ToShortestText guarantees; nlohmann still escapes every string.
 class JsonWriter {
 public:
     JsonWriter& BeginObject() { return Open('{'); }
@@ -46,15 +47,19 @@ public:
     }
     JsonWriter& Value(double value) {
         Separate();
-        std::array<char, 32> buffer{};
-        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        m_text.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
+        m_text += ToShortestText(value);
         return *this;
     }
     template <std::integral T>
     requires(!std::same_as<T, bool>) JsonWriter& Value(T value) {
         Separate();
         m_text += std::to_string(value);
+        return *this;
+    }
+
+    JsonWriter& Null() {
+        Separate();
+        m_text += "null";
         return *this;
     }
 
@@ -105,6 +110,49 @@ std::string AnalysisToJson(const ScoreBoard& board, const AnalysisResult& result
             .Field("score", entry.score)
             .EndObject();
     json.EndArray().EndObject();
+    return json.Take();
+}
+
+std::string ExplanationToJson(const CExplanation& explanation) {
+    JsonWriter json;
+    json.BeginObject().Key("selection").BeginArray();
+    for (const RubricId id : explanation.Selection())
+        json.Value(id);
+    json.EndArray()
+        .Field("selection_count", explanation.SelectionCount())
+        .Field("selection_missing", explanation.SelectionMissing())
+        .Field("box_text", std::string_view(explanation.BoxText()))
+        .Key("ranking")
+        .BeginArray();
+    for (const ExplainedEntry& entry : explanation.Entries()) {
+        json.BeginObject()
+            .Field("rank", entry.rank)
+            .Field("index", entry.index)
+            .Field("label", entry.label)
+            .Field("score", entry.score)
+            .Key("rubrics")
+            .BeginArray();
+        for (const RubricContribution& rubric : entry.rubrics)
+            json.BeginObject()
+                .Field("rubric_id", rubric.rubric)
+                .Field("weight", rubric.weight)
+                .EndObject();
+        json.EndArray()
+            .Field("covered", entry.covered)
+            .Field("weights_sum", entry.weightsSum)
+            .Field("residue", entry.residue)
+            .EndObject();
+    }
+    json.EndArray().Key("cut");
+    if (const std::optional<ReportCut>& cut = explanation.Cut())
+        json.BeginObject()
+            .Field("score", cut->score)
+            .Field("shown", cut->shown)
+            .Field("tied", cut->tied)
+            .EndObject();
+    else
+        json.Null();
+    json.EndObject();
     return json.Take();
 }
 

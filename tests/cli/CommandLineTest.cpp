@@ -105,6 +105,12 @@ TEST(CommandLine, HelpAndVersion) {
     const Outcome help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("run [--json] STEP..."), std::string::npos);
+    EXPECT_NE(help.out.find("explain [--json] STEP..."), std::string::npos);
+    for (const std::string_view command : {"run", "explain", "dump"}) {
+        const Outcome commandHelp = RunCli({command, "--help"});
+        EXPECT_EQ(commandHelp.status, 0) << command;
+        EXPECT_EQ(commandHelp.out, help.out) << command;
+    }
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("dravontile-cli "));
@@ -132,6 +138,14 @@ TEST(CommandLine, RejectsBadArgumentsBeforeRunningAnything) {
         {{"run", "analyze", "--json"}, "", "'--json'"},
         {{"run", "-"}, " \n\t ", "empty input"},
         {{"run", "-"}, "1078 analyze\nbad\x01word", "'bad?word'"},
+        {{"explain"}, "", "explain: no steps"},
+        {{"explain", "--json"}, "", "no steps"},
+        {{"explain", "1078", "1075"}, "", "'1075'"},
+        {{"explain", "1078", "--json"}, "", "'--json'"},
+        {{"explain", "1078", "-"}, "", "'-'"},
+        {{"explain", "--json", "-"}, "\n", "explain: empty input"},
+        {{"explain", "-"}, "1116 analyze 12x", "'12x'"},
+        {{"explain", "--help", "1078"}, "", "'--help'"},
         {{"dump"}, "", "--json"},
         {{"dump", "--xml"}, "", "'--xml'"},
         {{"dump", "--json", "extra"}, "", "'extra'"},

@@ -1,0 +1,231 @@
+#include "cli/ExplanationChart.h"
+
+#include "cli/Explanation.h"
+#include "cli/TextFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace dravontile {
+namespace {
+
+constexpr std::string_view kGap = "  ";
+constexpr std::size_t kTabStop = 8;
+// Every score, weight sum and residue is a whole multiple of this: the
+// grade weights are, and so is every double from 1 upwards.
+constexpr double kResidueUnit = 0x1p-52;
+
+std::string DisplayLabel(std::string_view label) {
+    label = label.substr(0, label.find_last_not_of(" \t") + 1);
+    std::string shown;
+    for (const char c : label) {
+        if (c == '\t') {
+            shown.append(kTabStop - shown.size() % kTabStop, ' ');
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
+}
+
+struct Column {
+    std::string header;
+    bool leftAligned;
+    std::vector<std::string> cells;
+
+    std::size_t Width() const {
+        std::size_t width = header.size();
+        for (const std::string& cell : cells) {
+            width = std::max(width, cell.size());
+        }
+        return width;
+    }
+};
+
+std::string RubricCell(const ExplainedEntry& entry, RubricId rubric) {
+    std::string cell;
+    for (const RubricContribution& contribution : entry.rubrics) {
+        if (contribution.rubric == rubric) {
+            if (!cell.empty()) {
+                cell += '+';
+            }
+            cell += ToShortestText(contribution.weight);
+        }
+    }
+    return cell;
+}
+
+// Lines of one group of columns, each without trailing blanks.
+std::string RenderGroup(const std::vector<const Column*>& columns, std::size_t rows) {
+    std::string text;
+    for (std::size_t row = 0; row <= rows; ++row) {
+        std::string line;
+        for (const Column* column : columns) {
+            const std::string& cell = row == 0 ? column->header : column->cells[row - 1];
+            const std::string padding(column->Width() - cell.size(), ' ');
+            if (!line.empty() || column != columns.front()) {
+                line += kGap;
+            }
+            line += column->leftAligned ? cell + padding : padding + cell;
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string RenderTable(const CExplanation& explanation) {
+    const std::vector<ExplainedEntry>& entries = explanation.Entries();
+    if (entries.empty()) {
+        return "No remedy has a score and no ticked rubric lists one.\n";
+    }
+    Column rank{"rank", false, {}};
+    Column remedy{"remedy", true, {}};
+    Column score{"score", false, {}};
+    Column covered{"covered", false, {}};
+    for (const ExplainedEntry& entry : entries) {
+        rank.cells.push_back(std::to_string(entry.rank));
+        remedy.cells.push_back(DisplayLabel(entry.label));
+        score.cells.push_back(ToShortestText(entry.score));
+        covered.cells.push_back(std::to_string(entry.covered));
+    }
+
+    std::vector<const RubricEntry*> rubrics;
+    for (const RubricId id : explanation.Selection()) {
+        rubrics.push_back(FindRubric(id));
+    }
+    std::sort(rubrics.begin(), rubrics.end(),
+              [](const RubricEntry* a, const RubricEntry* b) { return a->number < b->number; });
+    std::vector<Column> rubricColumns;
+    for (const RubricEntry* rubric : rubrics) {
+        Column column{std::to_string(rubric->number), false, {}};
+        for (const ExplainedEntry& entry : entries) {
+            column.cells.push_back(RubricCell(entry, rubric->id));
+        }
+        rubricColumns.push_back(std::move(column));
+    }
+
+    const auto widthOf = [](const std::vector<const Column*>& group) {
+        std::size_t width = 0;
+        for (const Column* column : group) {
+            width += (width > 0 ? kGap.size() : 0) + column->Width();
+        }
+        return width;
+    };
+    std::vector<std::vector<const Column*>> groups{{&rank, &remedy, &score, &covered}};
+    bool groupHasRubric = false;
+    for (const Column& column : rubricColumns) {
+        if (groupHasRubric && widthOf(groups.back()) + kGap.size() + column.Width() > kChartWidth) {
+            groups.push_back({&rank, &remedy});
+        }
+        groups.back().push_back(&column);
+        groupHasRubric = true;
+    }
+
+    std::string text;
+    for (const std::vector<const Column*>& group : groups) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += RenderGroup(group, entries.size());
+    }
+    return text;
+}
+
+// Words and whole labels, joined by single blanks into lines of at most
+// kChartWidth columns where the words allow.
+std::string Wrap(const std::vector<std::string>& units) {
+    std::string text;
+    std::size_t lineLength = 0;
+    for (const std::string& unit : units) {
+        if (lineLength > 0 && lineLength + 1 + unit.size() > kChartWidth) {
+            text += '\n';
+            lineLength = 0;
+        }
+        if (lineLength > 0) {
+            text += ' ';
+            ++lineLength;
+        }
+        text += unit;
+        lineLength += unit.size();
+    }
+    text += '\n';
+    return text;
+}
+
+void AppendWords(std::vector<std::string>& units, std::string_view words) {
+    for (std::size_t pos = 0; pos < words.size();) {
+        const std::size_t end = std::min(words.find(' ', pos), words.size());
+        units.emplace_back(words.substr(pos, end - pos));
+        pos = end + 1;
+    }
+}
+
+// The labels of `entries`, separated by commas, the last followed by `end`.
+void AppendLabels(std::vector<std::string>& units, std::span<const ReportEntry> entries,
+                  std::string_view end) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        units.push_back(DisplayLabel(entries[i].label) +
+                        std::string(i + 1 < entries.size() ? "," : end));
+    }
+}
+
+std::string RenderTie(const CExplanation& explanation) {
+    const std::optional<ReportCut>& cut = explanation.Cut();
+    if (!cut || cut->tied <= cut->shown) {
+        return {};
+    }
+    const std::span<const ReportEntry> tie = explanation.CutTie();
+    const auto shown = static_cast<std::size_t>(cut->shown);
+    std::vector<std::string> units;
+    AppendWords(units, "5th place, score " + ToShortestText(cut->score) + ", shared by " +
+                           Plural(tie.size(), "remedy;", "remedies;") + " the report shows " +
+                           std::to_string(shown) + " of them:");
+    AppendLabels(units, tie.first(shown), ";");
+    if (cut->score == 0.0) {
+        // Remedies at 0 that no ticked rubric lists stand in no table; a list
+        // of some 270 labels would hide the sentence.
+        AppendWords(units, "not shown: the other " +
+                               Plural(tie.size() - shown, "remedy", "remedies") + " with score 0.");
+    } else {
+        units.emplace_back("not shown:");
+        AppendLabels(units, tie.subspan(shown), ".");
+    }
+    return Wrap(units);
+}
+
+std::string RenderResidues(const CExplanation& explanation) {
+    std::string text;
+    for (const ExplainedEntry& entry : explanation.Entries()) {
+        if (entry.residue != 0.0) {
+            const auto units = static_cast<long long>(std::round(entry.residue / kResidueUnit));
+            text += "Residue at rank " + std::to_string(entry.rank) + ", " +
+                    DisplayLabel(entry.label) + ": " + ToShortestText(entry.residue) + " (" +
+                    std::to_string(units) + " x 2^-52)\n";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string ExplanationToChart(const CExplanation& explanation) {
+    std::string text = ToTerminalLines(explanation.BoxText());
+    for (const std::string& section :
+         {RenderTable(explanation), RenderTie(explanation), RenderResidues(explanation)}) {
+        if (!section.empty()) {
+            text += '\n';
+            text += section;
+        }
+    }
+    return text;
+}
+
+} // namespace dravontile

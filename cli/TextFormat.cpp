@@ -1,0 +1,27 @@
+#include "cli/TextFormat.h"
+
+#include <array>
+#include <charconv>
+
+namespace dravontile {
+
+std::string ToShortestText(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), ec == std::errc{} ? end : buffer.data());
+}
+
+std::string ToTerminalLines(std::string_view boxText) {
+    constexpr std::string_view kLineBreak = "\r\n";
+    std::string lines;
+    for (std::size_t pos; (pos = boxText.find(kLineBreak)) != std::string_view::npos;) {
+        lines += boxText.substr(0, pos);
+        lines += '\n';
+        boxText.remove_prefix(pos + kLineBreak.size());
+    }
+    lines += boxText;
+    lines += '\n';
+    return lines;
+}
+
+} // namespace dravontile
