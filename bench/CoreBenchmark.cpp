@@ -1,12 +1,23 @@
-// Core timings. RunAnalysis should cost at most 1.5 times the floor: the
-// same ranking sort over 277 bare doubles, measured in the same run.
+// Core timings. After the runs it prints what RunAnalysis costs against two
+// floors measured in the same run over the same 277 scores: the project's
+// ranking sort over bare doubles (the target: RunAnalysis at most 1.5 times
+// this), and std::sort over the same doubles, a floor that shares none of
+// the project's code.
 #include "engine/Analysis.h"
 #include "engine/RankingSort.h"
 #include "engine/RubricToggling.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace dravontile {
 namespace {
@@ -40,14 +51,21 @@ void BM_RunAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_RunAnalysis);
 
-// The floor: the ranking sort over the same 277 scores as bare doubles.
-void BM_RankingSortFloor(benchmark::State& state) {
+// The 277 scores that RunAnalysis ranks, as bare doubles in RemedyIndex
+// order, the two unassigned positions holding the placeholder score.
+std::array<double, kRemedyPositionCount> BareScores() {
     const ScoreBoard board = OneRubricBoard();
     std::array<double, kRemedyPositionCount> scores{};
     scores.fill(kPlaceholderScore);
     for (const RemedyEntry& entry : GetRemedyCatalogue()) {
         scores[static_cast<std::size_t>(entry.index)] = board.GetScore(entry.index);
     }
+    return scores;
+}
+
+// Floor 1: the ranking sort over the bare scores.
+void BM_RankingSortFloor(benchmark::State& state) {
+    const std::array<double, kRemedyPositionCount> scores = BareScores();
     for (auto _ : state) {
         std::array<double, kRemedyPositionCount> list = scores;
         RankingSort(std::span<double>(list), [](double a, double b) {
@@ -58,5 +76,71 @@ void BM_RankingSortFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingSortFloor);
 
+// Floor 2: std::sort, descending, over the same bare scores.
+void BM_StdSortFloor(benchmark::State& state) {
+    const std::array<double, kRemedyPositionCount> scores = BareScores();
+    for (auto _ : state) {
+        std::array<double, kRemedyPositionCount> list = scores;
+        std::sort(list.begin(), list.end(), std::greater<double>());
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_StdSortFloor);
+
+// The console report (coloured only on a terminal), keeping each
+// benchmark's CPU time per iteration (the median when repetitions are asked
+// for) for the ratios. CPU time, since the machine may be shared: the wall
+// time of a run then includes time spent waiting for a core.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median) {
+                const std::string name = run.run_name.function_name;
+                if (median || m_times.count(name) == 0)
+                    m_times[name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Time per iteration of `name`, or 0 when it did not run.
+    double Time(const std::string& name) const {
+        const auto found = m_times.find(name);
+        return found == m_times.end() ? 0.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 } // namespace dravontile
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    dravontile::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double analysis = reporter.Time("BM_RunAnalysis");
+    const double rankingSort = reporter.Time("BM_RankingSortFloor");
+    const double stdSort = reporter.Time("BM_StdSortFloor");
+    if (analysis > 0.0 && rankingSort > 0.0 && stdSort > 0.0) {
+        const double toRankingSort = analysis / rankingSort;
+        std::printf("CPU time of RunAnalysis / ranking sort over 277 doubles: %.2f\n",
+                    toRankingSort);
+        std::printf("CPU time of RunAnalysis / std::sort over 277 doubles:    %.2f\n",
+                    analysis / stdSort);
+        std::printf("target (at most 1.5 times the ranking sort): %s\n",
+                    toRankingSort <= 1.5 ? "met" : "NOT met");
+    }
+    return 0;
+}

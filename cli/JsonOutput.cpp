@@ -62,6 +62,19 @@ public:
         m_text += "null";
         return *this;
     }
+    // Puts the next value at the start of a line, after the comma that
+    // separates it from the one before.
+    JsonWriter& BeginLine() {
+        Separate();
+        m_text += '\n';
+        m_valueExpected = true;
+        return *this;
+    }
+    // Puts the closing bracket that follows at the start of a line.
+    JsonWriter& EndLines() {
+        m_text += '\n';
+        return *this;
+    }
 
     template <class T> JsonWriter& Field(std::string_view key, const T& value) {
         return Key(key).Value(value);
@@ -160,34 +173,37 @@ std::string KnowledgeBaseToJson() {
     JsonWriter json;
     json.BeginObject().Key("remedies").BeginArray();
     for (const RemedyEntry& remedy : GetRemedyCatalogue())
-        json.BeginObject()
+        json.BeginLine()
+            .BeginObject()
             .Field("index", remedy.index)
             .Field("label", remedy.label)
             .Field("score_source", remedy.scoreSource)
             .EndObject();
-    json.EndArray().Key("rubrics").BeginArray();
+    json.EndLines().EndArray().Key("rubrics").BeginArray();
     for (const RubricEntry& rubric : GetRubricCatalogue())
-        json.BeginObject()
+        json.BeginLine()
+            .BeginObject()
             .Field("id", rubric.id)
             .Field("number", rubric.number)
             .Field("label", rubric.label)
             .Field("section", GetRubricSection(rubric.section).name)
             .EndObject();
-    json.EndArray().Key("sections").BeginArray();
+    json.EndLines().EndArray().Key("sections").BeginArray();
     for (const RubricSectionEntry& section : GetRubricSections())
-        json.BeginObject()
+        json.BeginLine()
+            .BeginObject()
             .Field("name", section.name)
             .Field("first", section.first)
             .Field("last", section.last)
             .EndObject();
-    json.EndArray().Key("grades").BeginArray();
+    json.EndLines().EndArray().Key("grades").BeginArray();
     for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id) {
-        json.BeginObject().Field("rubric_id", id).Key("entries").BeginArray();
+        json.BeginLine().BeginObject().Field("rubric_id", id).Key("entries").BeginArray();
         for (const GradeEntry& entry : GetGradeRow(id))
             json.BeginArray().Value(entry.remedy).Value(entry.weight).EndArray();
         json.EndArray().EndObject();
     }
-    json.EndArray().EndObject();
+    json.EndLines().EndArray().EndObject();
     return json.Take();
 }
 

@@ -25,7 +25,8 @@ std::string ExplanationToJson(const CExplanation& explanation);
 
 // The knowledge base as one JSON object: remedies (index order), rubrics
 // (rubric-number order), sections (form order) and grade rows (RubricId
-// order, entries in stored order as [remedy_index, weight]).
+// order, entries in stored order as [remedy_index, weight]), each remedy,
+// rubric, section and grade row on a line of its own.
 std::string KnowledgeBaseToJson();
 
 } // namespace dravontile

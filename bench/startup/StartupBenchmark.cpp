@@ -7,6 +7,9 @@
 // window manager, so that top-level windows are mapped as children of the
 // root window. Each program runs with HOME and the XDG folders in a fresh
 // temporary folder, and is ended with SIGTERM once its window shows.
+//
+// --smoke runs one round instead of 15, for a check that the benchmark
+// works; its times mean nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -143,8 +146,6 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-
 // Median of the runs of one program.
 Launch Median(std::vector<Launch> runs) {
     Launch median;
@@ -163,6 +164,19 @@ Launch Median(std::vector<Launch> runs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bool smoke = false;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--smoke") == 0)
+            smoke = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::RegisterBenchmark("BM_StartUp", BM_StartUp)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(smoke ? 1 : 15);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -181,7 +195,8 @@ int main(int argc, char** argv) {
         dravontile.seconds * 1000.0, minimal.seconds * 1000.0, timeRatio);
     std::printf("median peak RSS: dravontile %ld KiB, minimal %ld KiB, ratio %.2f\n",
                 dravontile.peakKiB, minimal.peakKiB, memoryRatio);
-    std::printf("target (at most 1.3 on both): %s\n",
-                timeRatio <= 1.3 && memoryRatio <= 1.3 ? "met" : "NOT met");
+    if (!smoke)
+        std::printf("target (at most 1.3 on both): %s\n",
+                    timeRatio <= 1.3 && memoryRatio <= 1.3 ? "met" : "NOT met");
     return 0;
 }

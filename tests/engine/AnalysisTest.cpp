@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,27 +14,72 @@
 namespace dravontile {
 namespace {
 
-using namespace std::string_literals;
-
-RubricId IdOfNumber(int number) {
-    return GetRubricCatalogue()[static_cast<std::size_t>(number - 1)].id;
-}
-
-std::string ExpectedReport(const std::vector<RemedyIndex>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += "\r\n";
-        text += FindRemedy(lines[i])->label;
-    }
-    return text;
-}
-
+// Clicks on a fresh board, then the whole box text, written out: every
+// label with its inner runs of blanks and its trailing tabs or blank, lines
+// joined by CR LF.
 struct ReportCase {
     const char* name;
     std::vector<RubricId> clicks;
-    std::vector<RemedyIndex> lines;
+    std::string boxText;
 };
+
+const ReportCase kReportCases[] = {
+    // 2.0, 2.0, 1.66, 1.66, 1.33; the sixth, Ammonium Mur at 1.0, is cut.
+    {"Brown",
+     {1078},
+     "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\r\n"
+     "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\r\n"
+     "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\r\n"
+     "[Silicea      12X, 12C, 30X, 30C, 200C]\r\n"
+     "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]"},
+    // Conium Maculatum at 3.32 under both its labels (125, then 225),
+    // then 1, 154 and 28 at 2.0.
+    {"FetidPolypsWithThick",
+     {1091, 1106},
+     "[Conium Maculatum  12X, 12C, 30X, 30C]\t\r\n"
+     "[Conium Maculatum 12C, 30X, 30C, 100C]\r\n"
+     "[Arsenic Album 6C, 9C,12X, 12C, 30X, 30C]\r\n"
+     "[Hydrastis Canadensis 3X, 3C, 6X, 6C]\r\n"
+     "[Kali Bich  6X, 6C, 12X, 12C, 30X, 30C] "},
+    // Every score 0.0: entries 138, 1, 2, 3, 4.
+    {"RubricsGradingNoRemedy",
+     {1083, 1118, 1129},
+     "[Euphrasia Officinalis 3X, 3C, 6X, 6C]\r\n"
+     "[Arsenic Album 6C, 9C,12X, 12C, 30X, 30C]\r\n"
+     "[Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]\r\n"
+     "[Arnica Montana 4C,  6C, 9C, 12X, 12C,30C]\r\n"
+     "[Antimonium Crud 6C, 12X, 12C, 30X, 30C]"},
+    // 199 and 275 at 2.0, then 175, 44, 172 of the eleven at 1.66 (a
+    // stable sort would give 12, 16, 24).
+    {"ChronicUnstableOrder",
+     {1116},
+     "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\r\n"
+     "[Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]\r\n"
+     "[Lachesis  12C, 30X, 30C, 200X, 200C]\t\r\n"
+     "[Sulphur  12X, 12C, 30X, 30C, 200C, 1M]\r\n"
+     "[Kali Muriaticum    6X, 6C, 12X, 12C]\t"},
+    // Natrum Phos (33) left at 2^-52, above the exact zeros 2, 3, 4, 5.
+    {"NatrumPhosResidue",
+     {1092, 1139, 1092, 1139, 1083},
+     "[Natrum Phos  4C, 6X, 6C, 9C, 12X, 12C]\r\n"
+     "[Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]\r\n"
+     "[Arnica Montana 4C,  6C, 9C, 12X, 12C,30C]\r\n"
+     "[Antimonium Crud 6C, 12X, 12C, 30X, 30C]\r\n"
+     "[Antimonium Tart 6C, 12X, 12C, 30X, 30C]"},
+    // Kali Iodatum (170) at 1.66, then 2, 3, 4, 1 at 0.0.
+    {"OneRemedyAboveZero",
+     {1117},
+     "[Kali Iodatum 6C, 12X, 12C, 30X, 30C]\t\r\n"
+     "[Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]\r\n"
+     "[Arnica Montana 4C,  6C, 9C, 12X, 12C,30C]\r\n"
+     "[Antimonium Crud 6C, 12X, 12C, 30X, 30C]\r\n"
+     "[Arsenic Album 6C, 9C,12X, 12C, 30X, 30C]"},
+};
+
+// Names the case in test names and failure messages.
+void PrintTo(const ReportCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReportTest : public testing::TestWithParam<ReportCase> {};
 
@@ -44,27 +90,14 @@ TEST_P(ReportTest, RanksAndFormatsTheFiveBest) {
         ToggleRubric(board, id);
     const AnalysisResult result = RunAnalysis(board);
     EXPECT_FALSE(result.SelectionMissing);
-    EXPECT_EQ(result.BoxText, ExpectedReport(c.lines));
+    EXPECT_EQ(result.BoxText, c.boxText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedCases, ReportTest,
-    testing::Values(ReportCase{"FetidPolypsWithThick", {1091, 1106}, {125, 225, 1, 154, 28}},
-                    ReportCase{"RubricsGradingNoRemedy", {1083, 1118, 1129}, {138, 1, 2, 3, 4}},
-                    ReportCase{"ChronicUnstableOrder", {1116}, {199, 275, 175, 44, 172}},
-                    ReportCase{
-                        "NatrumPhosResidue", {1092, 1139, 1092, 1139, 1083}, {33, 2, 3, 4, 5}},
-                    ReportCase{"OneRemedyAboveZero", {1117}, {170, 2, 3, 4, 1}}),
-    [](const testing::TestParamInfo<ReportCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportTest, testing::ValuesIn(kReportCases));
 
-TEST(Analysis, BrownGivesTheLabelsWithTheirTabs) {
+TEST(Analysis, BrownRanksAmmoniumMurSixth) {
     ScoreBoard board;
     ToggleRubric(board, 1078);
-    EXPECT_EQ(RunAnalysis(board).BoxText, "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\r\n"
-                                          "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\r\n"
-                                          "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\r\n"
-                                          "[Silicea      12X, 12C, 30X, 30C, 200C]\r\n"
-                                          "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]");
     const RankingList ranking = RankRemedies(board);
     EXPECT_EQ(ranking[5].label, "[Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]");
     EXPECT_EQ(ranking[5].score, 1.0);
@@ -72,8 +105,9 @@ TEST(Analysis, BrownGivesTheLabelsWithTheirTabs) {
 
 TEST(Analysis, ResidueRanksAboveExactZero) {
     ScoreBoard board;
-    for (const int number : {7, 102, 7, 102, 2})
-        ToggleRubric(board, IdOfNumber(number));
+    // 7. Stains brown, 102. Anal itching, both withdrawn, then 2. Constant.
+    for (const RubricId id : {1119u, 1115u, 1119u, 1115u, 1117u})
+        ToggleRubric(board, id);
     const RankingList ranking = RankRemedies(board);
     EXPECT_EQ(ranking[0].remedy, 170);
     EXPECT_EQ(ranking[1].remedy, 109);
@@ -95,7 +129,7 @@ TEST(Analysis, NoSelectionAsksForASymptom) {
 
 TEST(Analysis, RankingHoldsEveryPositionWithPlaceholdersLast) {
     ScoreBoard board;
-    ToggleRubric(board, IdOfNumber(41));
+    ToggleRubric(board, 1109); // 41. Acrid, the largest row
     const RankingList ranking = RankRemedies(board);
     std::vector<RemedyIndex> seen;
     for (const ReportEntry& entry : ranking)

@@ -1,78 +1,67 @@
-// The realised form against template 101: every control where the template
-// puts it, in pixels converted with the measured base units.
+// Template 101 and the realised form against the written-out table of its
+// controls (SymptomFormTable.h): the template control by control, and every
+// realised widget where the table puts it, in pixels converted with the
+// measured base units, of the class and with the properties that its styles
+// call for.
 
 #include "FormWindows.h"
+#include "SymptomFormTable.h"
 #include "form/SymptomFormTemplate.h"
 #include "framework/dialogs/DialogControls.h"
 #include "knowledge/RubricCatalogue.h"
 
 #include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string>
 
 namespace dravontile {
 namespace {
 
-TEST(SymptomFormTemplateTest, ListsTheVisibleControlsInTemplateOrder) {
+constexpr std::span<const DialogItemTemplate> kTable = test::kSymptomFormControls;
+
+std::string Hex(DWORD bits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(bits));
+    return text;
+}
+
+std::string Row(std::size_t index) {
+    const DialogItemTemplate& row = kTable[index];
+    return "row " + std::to_string(index) + ": " + std::to_string(row.id) + " \"" +
+           std::string(row.text) + "\"";
+}
+
+TEST(SymptomFormTemplateTest, MatchesTheWrittenOutTable) {
     const DialogTemplate& form = GetSymptomFormTemplate();
     EXPECT_EQ(form.id, 101u);
     EXPECT_EQ(form.cx, 808);
     EXPECT_EQ(form.cy, 657);
-    ASSERT_EQ(form.items.size(), 148u);
-    // Group boxes and the two analysis controls open the list; then the
-    // rubric check boxes by RubricId, with three group boxes in between.
-    EXPECT_EQ(form.items[4].id, IDC_ANALYZE);
-    EXPECT_EQ(form.items[5].id, IDC_ANALYSIS_BOX);
-    std::vector<int> rubricOrder;
-    for (const DialogItemTemplate& item : form.items)
-        if ((item.style & BS_TYPEMASK) == BS_AUTOCHECKBOX)
-            rubricOrder.push_back(item.id);
-    ASSERT_EQ(rubricOrder.size(), 135u);
-    for (std::size_t i = 0; i < rubricOrder.size(); ++i)
-        EXPECT_EQ(rubricOrder[i], static_cast<int>(kFirstRubricId + i));
-}
-
-struct PlacedRubric {
-    const char* name;
-    RubricId id;
-    int x, y, cx, cy;
-};
-
-// Rows pinned from the layout table: column starts, the "Type" offset, the
-// "Nature" exceptions and the two boxes that run past their column.
-const PlacedRubric kPlaced[] = {
-    {"first Type rubric in column 4", 1116, 300, 20, 57, 10},
-    {"12 runs past its column", 0, 399, 50, 128, 10},
-    {"Bloody is Variety 14", 1076, 100, 80, 57, 10},
-    {"Nature 45 on the nominal row", 0, 399, 180, 77, 10},
-    {"Nature 46 one unit lower, 9 high", 0, 500, 181, 55, 9},
-    {"Nature 49 at 196", 0, 6, 196, 115, 9},
-    {"85 reaches x 792", 0, 700, 375, 92, 10},
-    {"Weakness last row", 1210, 199, 540, 75, 10},
-};
-
-TEST(SymptomFormTemplateTest, PlacesRubricsOnTheirColumnsAndRows) {
-    const int numbers[] = {1, 12, 14, 45, 46, 49, 85, 135};
-    const DialogTemplate& form = GetSymptomFormTemplate();
-    for (std::size_t row = 0; row < std::size(kPlaced); ++row) {
-        const PlacedRubric& want = kPlaced[row];
-        const DialogItemTemplate* found = nullptr;
-        for (const DialogItemTemplate& item : form.items)
-            if ((item.style & BS_TYPEMASK) == BS_AUTOCHECKBOX &&
-                FindRubric(static_cast<RubricId>(item.id))->number == numbers[row])
-                found = &item;
-        ASSERT_NE(found, nullptr) << want.name;
-        if (want.id != 0) {
-            EXPECT_EQ(found->id, static_cast<int>(want.id)) << want.name;
-        }
-        EXPECT_EQ(found->x, want.x) << want.name;
-        EXPECT_EQ(found->y, want.y) << want.name;
-        EXPECT_EQ(found->cx, want.cx) << want.name;
-        EXPECT_EQ(found->cy, want.cy) << want.name;
+    EXPECT_EQ(form.fontName, "MS Sans Serif");
+    EXPECT_EQ(form.pointSize, 8);
+    EXPECT_EQ(Hex(form.style), Hex(WS_CHILD | DS_SETFONT));
+    ASSERT_EQ(form.items.size(), kTable.size());
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        SCOPED_TRACE(Row(i));
+        const DialogItemTemplate& got = form.items[i];
+        const DialogItemTemplate& want = kTable[i];
+        EXPECT_EQ(got.controlClass, want.controlClass);
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ((std::array{got.x, got.y, got.cx, got.cy}),
+                  (std::array{want.x, want.y, want.cx, want.cy}));
+        EXPECT_EQ(Hex(got.style), Hex(want.style));
+        EXPECT_EQ(Hex(got.exStyle), Hex(want.exStyle));
     }
 }
 
-TEST(SymptomFormTemplateTest, RealisedControlsStandAtTheirTemplateRectangles) {
+TEST(SymptomFormTemplateTest, RealisedControlsMatchTheWrittenOutTable) {
     test::FormWindows windows;
     CDravontileView* view = windows.NewForm();
     ASSERT_NE(view, nullptr);
@@ -80,21 +69,65 @@ TEST(SymptomFormTemplateTest, RealisedControlsStandAtTheirTemplateRectangles) {
     // The stand-in font has the base units of MS Sans Serif 8 point.
     EXPECT_EQ(units.x, 6);
     EXPECT_EQ(units.y, 13);
+    // Dialog units to pixels: a quarter (x) or an eighth (y) of the base
+    // unit, rounded to the nearest pixel, halves up (all values are positive).
+    const auto pixelsX = [&units](int du) { return (du * units.x + 2) / 4; };
+    const auto pixelsY = [&units](int du) { return (du * units.y + 4) / 8; };
 
     const auto& controls = view->Controls()->Controls();
-    ASSERT_EQ(controls.size(), GetSymptomFormTemplate().items.size());
-    for (const DialogControls::Control& control : controls) {
-        const DialogItemTemplate& item = *control.item;
-        const QRect expected(MulDiv(item.x, units.x, 4), MulDiv(item.y, units.y, 8),
-                             MulDiv(item.cx, units.x, 4), MulDiv(item.cy, units.y, 8));
-        EXPECT_EQ(control.widget->geometry(), expected) << item.text;
-        EXPECT_TRUE(control.widget->isVisible()) << item.text;
-        if (!item.text.empty()) {
-            EXPECT_EQ(control.widget->accessibleName().toStdString(), item.text);
+    ASSERT_EQ(controls.size(), kTable.size());
+    for (std::size_t i = 0; i < kTable.size(); ++i) {
+        SCOPED_TRACE(Row(i));
+        const DialogItemTemplate& want = kTable[i];
+        QWidget* widget = controls[i].widget;
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(),
+                  QRect(pixelsX(want.x), pixelsY(want.y), pixelsX(want.cx), pixelsY(want.cy)));
+        EXPECT_TRUE(widget->isVisible());
+        if (!want.text.empty()) {
+            EXPECT_EQ(widget->accessibleName().toStdString(), want.text);
+            EXPECT_EQ(DialogControls::ControlText(widget).toStdString(), want.text);
+        }
+        if (want.id != -1) {
+            EXPECT_EQ(view->GetDlgItem(want.id), widget);
+        }
+        const DWORD type = want.style & BS_TYPEMASK;
+        if (want.controlClass == DialogControlClass::Edit) {
+            // ES_MULTILINE, ES_READONLY, ES_AUTOHSCROLL, WS_BORDER, WS_TABSTOP:
+            // several lines, read-only, no wrapping, no scroll bars, framed.
+            auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->isReadOnly());
+            EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+            EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            EXPECT_NE(edit->frameShape(), QFrame::NoFrame);
+            EXPECT_EQ(edit->focusPolicy(), Qt::StrongFocus);
+            EXPECT_TRUE(edit->toPlainText().isEmpty());
+        } else if (type == BS_GROUPBOX) {
+            // A frame with a caption that takes neither focus nor clicks.
+            EXPECT_TRUE(widget->inherits("dravontile::DialogGroupBox"));
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
+        } else if (type == BS_AUTOCHECKBOX) {
+            // Two-state, ticks itself, a tab stop.
+            auto* box = qobject_cast<QCheckBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isCheckable());
+            EXPECT_FALSE(box->isTristate());
+            EXPECT_FALSE(box->isChecked());
+            EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+        } else {
+            // BS_DEFPUSHBUTTON: the form's default button, a tab stop.
+            ASSERT_EQ(type, BS_DEFPUSHBUTTON);
+            auto* button = qobject_cast<QPushButton*>(widget);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(view->Controls()->DefaultButton(), button);
+            EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
         }
     }
     // The scrollable area is exactly the form.
-    EXPECT_EQ(view->Page()->size(), QSize(MulDiv(808, units.x, 4), MulDiv(657, units.y, 8)));
+    EXPECT_EQ(view->Page()->size(), QSize(pixelsX(808), pixelsY(657)));
     EXPECT_EQ(view->GetDlgItem(IDC_ANALYSIS_BOX)->accessibleName(), QStringLiteral("Analysis"));
 }
 
