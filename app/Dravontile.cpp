@@ -66,13 +66,13 @@ BOOL CDravontileApp::InitInstance() {
     LoadStdProfileSettings(4);
 
     // 6. The document template.
-    AddDocTemplate(new CMultiDocTemplate(IDR_DRAVONTYPE, QString::fromUtf8(kDocumentTypeString),
+    AddDocTemplate(new CMultiDocTemplate(res::IDR_DRAVONTYPE, AfxLoadString(res::IDR_DRAVONTYPE),
                                          &CDravontileDoc::runtimeClass, &CChildFrame::runtimeClass,
                                          &CDravontileView::runtimeClass));
 
     // 7. The main frame, with its bars and the splash window.
     auto* mainFrame = new CMainFrame;
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+    if (!mainFrame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
                               nullptr)) {
         if (mainFrame->GetSafeWidget() != nullptr)
             mainFrame->DestroyWindow();
@@ -115,9 +115,9 @@ void CDravontileApp::ShowAboutBox() {
 
 QByteArray CDravontileApp::GetShellIconPng(UINT resourceId, int size) const {
     const char* path = nullptr;
-    if (resourceId == IDR_MAINFRAME)
+    if (resourceId == res::IDR_MAINFRAME)
         path = size == 16 ? res::Icon128Png16Path : size == 32 ? res::Icon128Png32Path : nullptr;
-    else if (resourceId == IDR_DRAVONTYPE)
+    else if (resourceId == res::IDR_DRAVONTYPE)
         path = size == 16 ? res::Icon129Png16Path : size == 32 ? res::Icon129Png32Path : nullptr;
     if (path == nullptr)
         return {};
