@@ -74,10 +74,7 @@ BOOL CDravontileApp::InitInstance() {
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
                               nullptr)) {
-        if (mainFrame->GetSafeWidget() != nullptr)
-            mainFrame->DestroyWindow();
-        else
-            delete mainFrame;
+        mainFrame->DestroyOrDelete();
         return FALSE;
     }
     // 8.

@@ -65,11 +65,7 @@ void CSplashWindow::ShowSplash(CWnd* owner) {
         return;
     ActiveSplash = new CSplashWindow;
     if (!ActiveSplash->Create(owner)) {
-        CSplashWindow* failed = ActiveSplash;
-        if (failed->GetSafeWidget() != nullptr)
-            failed->DestroyWindow(); // deletes the object
-        else
-            delete failed;
+        ActiveSplash->DestroyOrDelete();
         return;
     }
     if (ActiveSplash != nullptr)

@@ -72,6 +72,11 @@ BOOL CWnd::DestroyWindow() {
     return TRUE;
 }
 
+void CWnd::DestroyOrDelete() {
+    if (!DestroyWindow())
+        delete this;
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND)
         return OnCommand(wParam, lParam);
