@@ -25,8 +25,8 @@ const MessageMapEntry CDravontileApp::messageEntries[] = {
 };
 const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries};
 
-// The application title, also the caption of message boxes.
-CDravontileApp::CDravontileApp() : CWinApp("Dravontile") {}
+// The application's title is string 57344 of the string table.
+CDravontileApp::CDravontileApp() = default;
 
 void CDravontileApp::AssertValid() const {
     CWinApp::AssertValid();

@@ -17,7 +17,7 @@ public:
     PictureWidget(CSplashWindow* splash, QWidget* owner)
         : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), m_splash(splash) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(QStringLiteral("Dravontile"));
+        setAccessibleName(AfxGetAppName());
         setCursor(Qt::ArrowCursor);
     }
 

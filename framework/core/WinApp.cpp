@@ -14,6 +14,7 @@
 #include "framework/core/InputMessage.h"
 #include "framework/core/InputMessageFilter.h"
 #include "framework/dialogs/MessageBox.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/Wnd.h"
 
@@ -44,8 +45,7 @@ const MessageMapEntry CWinApp::messageEntries[] = {
 };
 const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
 
-CWinApp::CWinApp(const char* appName)
-    : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : QString()) {
+CWinApp::CWinApp() {
     g_app = this;
 }
 
@@ -96,8 +96,12 @@ void CWinApp::OnAppExit() {
             widget->close();
 }
 
+CString CWinApp::GetAppName() const {
+    return AfxLoadString(AFX_IDS_APP_TITLE);
+}
+
 void CWinApp::SetRegistryKey(const CString& company) {
-    m_pSettings = std::make_unique<CSettingsStore>(company, m_pszAppName);
+    m_pSettings = std::make_unique<CSettingsStore>(company, GetAppName());
 }
 
 void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
@@ -375,7 +379,7 @@ CWnd* AfxGetMainWnd() {
 }
 
 CString AfxGetAppName() {
-    return g_app != nullptr ? g_app->m_pszAppName : CString();
+    return g_app != nullptr ? g_app->GetAppName() : CString();
 }
 
 int AfxWinMain() {

@@ -43,9 +43,7 @@ public:
     static const MessageMap messageMap;
     static const MessageMapEntry messageEntries[];
 
-    // `appName` is the application's title (message box captions, main
-    // frame caption); nullptr leaves it to be set before InitInstance.
-    explicit CWinApp(const char* appName = nullptr);
+    CWinApp();
     ~CWinApp() override;
 
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -73,14 +71,19 @@ public:
     // Exit: closes the main frame, which ends the program.
     void OnAppExit();
 
-    CString m_pszAppName;
+    // The application's title: string AFX_IDS_APP_TITLE (57344) of the
+    // program's string table; empty while there is none. Message box
+    // captions, the main frame's caption when it has no title string of its
+    // own, and the name of the settings (SetRegistryKey).
+    CString GetAppName() const;
+
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
 
     // ---- Documents on disk, recent files, settings, command line, printer ----
     //
     // Settings: SetRegistryKey(company) chooses the per-user store
-    // <company>/<m_pszAppName> (see CSettingsStore); LoadStdProfileSettings
+    // <company>/<GetAppName()> (see CSettingsStore); LoadStdProfileSettings
     // reads the recent-file list and "PreviewPages" from it; ExitInstance
     // writes both back (SaveStdProfileSettings), except after an unregister
     // run. Without SetRegistryKey nothing is read or written.
@@ -187,7 +190,8 @@ private:
 CWinApp* AfxGetApp();
 // The main window's widget (for owning message boxes), or nullptr.
 CWnd* AfxGetMainWnd();
-// The application's title; empty when there is no application object.
+// The application's title (CWinApp::GetAppName); empty when there is no
+// application object.
 CString AfxGetAppName();
 // Runs the application object: InitInstance, the event loop, ExitInstance.
 // Needs a QApplication. Returns the process exit code.
