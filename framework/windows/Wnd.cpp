@@ -8,7 +8,7 @@
 namespace dravontile {
 
 namespace {
-constexpr const char* kWndProperty = "dravontileCWnd";
+constexpr const char* kWndProperty = "afxCWnd";
 }
 
 const CRuntimeClass CWnd::runtimeClass{"CWnd", &CCmdTarget::runtimeClass, nullptr};
