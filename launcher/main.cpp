@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QString program = dravontile::CShellLauncher::FindProgram(
+    const QString program = dravontile::CShellLauncher::FindExecutable(
         QCoreApplication::applicationFilePath(), QStringLiteral("dravontile"));
     return dravontile::CShellLauncher(program, QStringLiteral("dravontile"))
         .Run(QCoreApplication::arguments().mid(1));

@@ -6,6 +6,7 @@
 #include "framework/printing/PrinterDefaults.h"
 #include "framework/docview/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/platform/ShellLauncher.h"
 #include "framework/platform/ShellRequestServer.h"
 #include "framework/core/CmdUI.h"
 #include "framework/docview/DocTemplate.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -255,12 +255,8 @@ QString ShellServiceName() {
 
 // "<executable>-open" beside the executable, else on PATH; empty when none.
 QString FindShellLauncher() {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString name = program.completeBaseName() + QLatin1String("-open");
-    const QFileInfo beside(program.absolutePath() + QLatin1Char('/') + name);
-    if (beside.isFile() && beside.isExecutable())
-        return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(name);
+    return CShellLauncher::FindExecutable(QCoreApplication::applicationFilePath(),
+                                          ShellServiceName() + QLatin1String("-open"));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "framework/platform/DesktopRegistration.h"
 
+#include "framework/platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -247,11 +248,7 @@ bool CDesktopRegistration::Register() const {
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == file.content)
             continue;
         existing.close();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            return false;
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size() ||
-            !out.commit())
+        if (!CAtomicFile::Write(path, file.content))
             return false;
         changed = true;
     }

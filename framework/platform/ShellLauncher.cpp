@@ -33,11 +33,11 @@ CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int sta
     : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
       m_startTimeoutMs(startTimeoutMs) {}
 
-QString CShellLauncher::FindProgram(const QString& launcherPath, const QString& programName) {
-    const QFileInfo beside(QFileInfo(launcherPath).absolutePath() + QLatin1Char('/') + programName);
+QString CShellLauncher::FindExecutable(const QString& besidePath, const QString& name) {
+    const QFileInfo beside(QFileInfo(besidePath).absolutePath() + QLatin1Char('/') + name);
     if (beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(programName);
+    return QStandardPaths::findExecutable(name);
 }
 
 int CShellLauncher::Run(const QStringList& arguments) const {

@@ -39,9 +39,10 @@ public:
     // for the user go to standard error.
     int Run(const QStringList& arguments) const;
 
-    // The program beside the launcher (same folder), else the one on PATH,
-    // else empty.
-    static QString FindProgram(const QString& launcherPath, const QString& programName);
+    // The executable `name` in the folder of the executable `besidePath`,
+    // else the one on PATH, else empty. Finds the program from its launcher
+    // and the launcher from its program.
+    static QString FindExecutable(const QString& besidePath, const QString& name);
 
 private:
     QString m_programPath;

@@ -7,10 +7,10 @@
 //   dravontile_desktop_files_maker OUTPUT_FOLDER
 // writes OUTPUT_FOLDER/dravontile.desktop and OUTPUT_FOLDER/dravontile.xml.
 
+#include "framework/platform/AtomicFile.h"
 #include "framework/platform/DesktopRegistration.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -18,9 +18,7 @@
 namespace {
 
 bool WriteFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
+    if (!dravontile::CAtomicFile::Write(path, content)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }

@@ -77,8 +77,8 @@ TEST(ShellLauncher, StartsTheProgramWithDdeWhenNoneRuns) {
         script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started-with\"\n");
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(CShellLauncher::FindProgram(folder.filePath(QStringLiteral("dravontile-open")),
-                                          QStringLiteral("dravontile")),
+    EXPECT_EQ(CShellLauncher::FindExecutable(folder.filePath(QStringLiteral("dravontile-open")),
+                                             QStringLiteral("dravontile")),
               program);
 
     const CShellLauncher launcher(program, QStringLiteral("nobody-runs"), 1000);
