@@ -12,6 +12,7 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "res/AboutDialog.h"
+#include "res/ProgramIdentity.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -25,8 +26,10 @@ const MessageMapEntry CDravontileApp::messageEntries[] = {
 };
 const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries};
 
-// The application's title is string 57344 of the string table.
-CDravontileApp::CDravontileApp() = default;
+// The title is the string table's (57344); the desktop names come from res.
+CDravontileApp::CDravontileApp() {
+    m_identity = res::kProgramIdentity;
+}
 
 void CDravontileApp::AssertValid() const {
     CWinApp::AssertValid();

@@ -253,10 +253,22 @@ QString ShellServiceName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-// "<executable>-open" beside the executable, else on PATH; empty when none.
+// What the desktop files say besides the identity: the title, and the first
+// template's document type name and file extension.
+CDesktopRegistration::Names DesktopNames(const CWinApp& app) {
+    CDesktopRegistration::Names names{app.GetAppName(), {}, {}};
+    if (!app.GetDocTemplates().empty()) {
+        const CDocTemplate& docTemplate = *app.GetDocTemplates().front();
+        docTemplate.GetDocString(names.documentTypeName, CDocTemplate::regFileTypeName);
+        docTemplate.GetDocString(names.documentExtension, CDocTemplate::filterExt);
+    }
+    return names;
+}
+
+// The executable's launcher, beside it or on PATH; empty when none.
 QString FindShellLauncher() {
     return CShellLauncher::FindExecutable(QCoreApplication::applicationFilePath(),
-                                          ShellServiceName() + QLatin1String("-open"));
+                                          CShellLauncher::LauncherName(ShellServiceName()));
 }
 
 } // namespace
@@ -291,7 +303,7 @@ void CWinApp::EnableShellOpen() {
 void CWinApp::RegisterShellFileTypes(BOOL) {
     const QString program = QCoreApplication::applicationFilePath();
     const QString launcher = FindShellLauncher();
-    if (program.isEmpty() || launcher.isEmpty())
+    if (m_identity.programName == nullptr || program.isEmpty() || launcher.isEmpty())
         return;
     const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
     const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
@@ -304,11 +316,13 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
         icons.document16 = icons.program16;
         icons.document32 = icons.program32;
     }
-    CDesktopRegistration(program, launcher, icons).Register(); // failure is silent by design
+    // Failure is silent by design.
+    CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons).Register();
 }
 
 void CWinApp::UnregisterShellFileTypes() {
-    CDesktopRegistration(QCoreApplication::applicationFilePath(), FindShellLauncher(), {})
+    CDesktopRegistration(m_identity, DesktopNames(*this), QCoreApplication::applicationFilePath(),
+                         FindShellLauncher(), {})
         .Unregister();
 }
 

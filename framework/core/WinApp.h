@@ -15,6 +15,7 @@
 // of the command route.
 
 #include "framework/core/CmdTarget.h"
+#include "framework/platform/AppIdentity.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -77,6 +78,10 @@ public:
     // own, and the name of the settings (SetRegistryKey).
     CString GetAppName() const;
 
+    // The program's names on the desktop (RegisterShellFileTypes); set by
+    // the program before InitInstance. Without a program name nothing is
+    // registered.
+    AppIdentity m_identity;
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
 
@@ -149,10 +154,13 @@ public:
     // instance already answers there, this one answers nothing.
     void EnableShellOpen();
     // Registers the program and its document type with the desktop for this
-    // user (CDesktopRegistration): the desktop entry's commands run the
-    // launcher "<executable>-open" found beside the executable, else on PATH;
-    // the icons are GetShellIconPng's. Runs at every start; a folder that
-    // cannot be written, or no launcher, skips the rest silently.
+    // user (CDesktopRegistration), under m_identity, the title and the first
+    // template's document-type string (its type name and file extension):
+    // the desktop entry's commands run the launcher of the executable's name
+    // (CShellLauncher::LauncherName) found beside the executable, else on
+    // PATH; the icons are GetShellIconPng's. Runs at every start; a folder
+    // that cannot be written, no launcher or no program name skips the rest
+    // silently.
     void RegisterShellFileTypes(BOOL compat = FALSE);
     // Carries out one request of the desktop, `arguments` as the request
     // carried them (absolute file path first):
@@ -168,8 +176,9 @@ public:
 protected:
     // Removes what RegisterShellFileTypes wrote (the unregister switches).
     virtual void UnregisterShellFileTypes();
-    // PNG data of icon `resourceId` (128 the program's, 129 the document
-    // type's) at `size` x `size` pixels; empty leaves that icon out.
+    // PNG data of icon `resourceId` (the main frame's resource number for the
+    // program's icon, the document template's for the document type's) at
+    // `size` x `size` pixels; empty leaves that icon out.
     virtual QByteArray GetShellIconPng(UINT resourceId, int size) const;
     // Ends the program once control is back in the message loop (the loop
     // returns, ExitInstance runs): after a request that the program was
