@@ -1,10 +1,12 @@
 #include "app/AboutBox.h"
 
+#include "res/Resources.h"
+
 namespace dravontile {
 
 const CRuntimeClass CAboutBox::runtimeClass{"CAboutBox", &CDialog::runtimeClass, nullptr};
 
-CAboutBox::CAboutBox() : CDialog(IDD_ABOUTBOX, nullptr) {}
+CAboutBox::CAboutBox() : CDialog(res::IDD_ABOUTBOX, nullptr) {}
 
 void CAboutBox::AssertValid() const {
     CDialog::AssertValid();

@@ -7,8 +7,6 @@
 
 namespace dravontile {
 
-inline constexpr UINT IDD_ABOUTBOX = 100;
-
 class CAboutBox : public CDialog {
 public:
     static const CRuntimeClass runtimeClass;

@@ -12,6 +12,7 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "res/AboutDialog.h"
+#include "res/ProgramIdentity.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -25,8 +26,10 @@ const MessageMapEntry CDravontileApp::messageEntries[] = {
 };
 const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries};
 
-// The application title, also the caption of message boxes.
-CDravontileApp::CDravontileApp() : CWinApp("Dravontile") {}
+// The title is the string table's (57344); the desktop names come from res.
+CDravontileApp::CDravontileApp() {
+    m_identity = res::kProgramIdentity;
+}
 
 void CDravontileApp::AssertValid() const {
     CWinApp::AssertValid();
@@ -66,18 +69,15 @@ BOOL CDravontileApp::InitInstance() {
     LoadStdProfileSettings(4);
 
     // 6. The document template.
-    AddDocTemplate(new CMultiDocTemplate(IDR_DRAVONTYPE, QString::fromUtf8(kDocumentTypeString),
+    AddDocTemplate(new CMultiDocTemplate(res::IDR_DRAVONTYPE, AfxLoadString(res::IDR_DRAVONTYPE),
                                          &CDravontileDoc::runtimeClass, &CChildFrame::runtimeClass,
                                          &CDravontileView::runtimeClass));
 
     // 7. The main frame, with its bars and the splash window.
     auto* mainFrame = new CMainFrame;
-    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+    if (!mainFrame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
                               nullptr)) {
-        if (mainFrame->GetSafeWidget() != nullptr)
-            mainFrame->DestroyWindow();
-        else
-            delete mainFrame;
+        mainFrame->DestroyOrDelete();
         return FALSE;
     }
     // 8.
@@ -115,9 +115,9 @@ void CDravontileApp::ShowAboutBox() {
 
 QByteArray CDravontileApp::GetShellIconPng(UINT resourceId, int size) const {
     const char* path = nullptr;
-    if (resourceId == IDR_MAINFRAME)
+    if (resourceId == res::IDR_MAINFRAME)
         path = size == 16 ? res::Icon128Png16Path : size == 32 ? res::Icon128Png32Path : nullptr;
-    else if (resourceId == IDR_DRAVONTYPE)
+    else if (resourceId == res::IDR_DRAVONTYPE)
         path = size == 16 ? res::Icon129Png16Path : size == 32 ? res::Icon129Png32Path : nullptr;
     if (path == nullptr)
         return {};

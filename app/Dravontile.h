@@ -10,12 +10,6 @@
 
 namespace dravontile {
 
-// The document-type string of template 129.
-inline constexpr const char* kDocumentTypeString =
-    "\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\nDravontile.Document\nDravon Document";
-inline constexpr UINT IDR_MAINFRAME = 128;
-inline constexpr UINT IDR_DRAVONTYPE = 129;
-
 class CDravontileApp : public CWinApp {
 public:
     static const CRuntimeClass runtimeClass;

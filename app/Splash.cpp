@@ -17,7 +17,7 @@ public:
     PictureWidget(CSplashWindow* splash, QWidget* owner)
         : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), m_splash(splash) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(QStringLiteral("Dravontile"));
+        setAccessibleName(AfxGetAppName());
         setCursor(Qt::ArrowCursor);
     }
 
@@ -65,11 +65,7 @@ void CSplashWindow::ShowSplash(CWnd* owner) {
         return;
     ActiveSplash = new CSplashWindow;
     if (!ActiveSplash->Create(owner)) {
-        CSplashWindow* failed = ActiveSplash;
-        if (failed->GetSafeWidget() != nullptr)
-            failed->DestroyWindow(); // deletes the object
-        else
-            delete failed;
+        ActiveSplash->DestroyOrDelete();
         return;
     }
     if (ActiveSplash != nullptr)

@@ -29,7 +29,9 @@ set(desktop_files_out ${PROJECT_BINARY_DIR}/desktop)
 set(desktop_files ${desktop_files_out}/dravontile.desktop ${desktop_files_out}/dravontile.xml)
 add_executable(dravontile_desktop_files_maker ${PROJECT_SOURCE_DIR}/res/desktop/DesktopFilesMaker.cpp)
 dravontile_warnings(dravontile_desktop_files_maker)
-target_link_libraries(dravontile_desktop_files_maker PRIVATE dravontile_platform)
+# The title and the document type's names come from the string table (res),
+# the rest of the identity from res/ProgramIdentity.h.
+target_link_libraries(dravontile_desktop_files_maker PRIVATE dravontile_platform dravontile_res)
 # Qt's process-lifetime allocations would trip the leak checker of a
 # sanitizer build; the files, not the tool, are what this step is for.
 add_custom_command(

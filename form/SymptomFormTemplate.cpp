@@ -1,6 +1,7 @@
 #include "form/SymptomFormTemplate.h"
 
 #include "knowledge/RubricCatalogue.h"
+#include "res/Resources.h"
 
 #include <array>
 #include <vector>
@@ -148,8 +149,8 @@ std::vector<DialogItemTemplate> BuildItems() {
 
 const DialogTemplate& GetSymptomFormTemplate() {
     static const std::vector<DialogItemTemplate> items = BuildItems();
-    static const DialogTemplate form{IDD_SYMPTOM_FORM,      808,  657, "MS Sans Serif", 8,
-                                     WS_CHILD | DS_SETFONT, items};
+    static const DialogTemplate form{res::IDD_DRAVONTILE_FORM, 808,  657, "MS Sans Serif", 8,
+                                     WS_CHILD | DS_SETFONT,    items};
     return form;
 }
 

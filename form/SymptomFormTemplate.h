@@ -12,7 +12,6 @@
 
 namespace dravontile {
 
-inline constexpr UINT IDD_SYMPTOM_FORM = 101;
 inline constexpr int IDC_ANALYZE = 1000;
 inline constexpr int IDC_ANALYSIS_BOX = 1001;
 

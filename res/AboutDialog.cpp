@@ -1,5 +1,7 @@
 #include "res/AboutDialog.h"
 
+#include "res/Resources.h"
+
 #include <array>
 
 namespace dravontile::res {
@@ -24,7 +26,7 @@ constexpr std::array Items{
 
 constexpr DialogResource About{
     "About Dravontile",
-    DialogTemplate{100, 235, 55, "MS Sans Serif", 8,
+    DialogTemplate{IDD_ABOUTBOX, 235, 55, "MS Sans Serif", 8,
                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, Items},
 };
 

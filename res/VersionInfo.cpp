@@ -1,5 +1,7 @@
 #include "res/Resources.h"
 
+#include "res/ProgramVersion.h"
+
 #include <array>
 
 namespace dravontile::res {
@@ -8,17 +10,21 @@ namespace {
 using S = VersionResource::NamedString;
 
 constexpr std::array Strings{
-    S{"CompanyName", ""},           S{"FileDescription", "Dravontile"},
-    S{"FileVersion", "1, 0, 0, 1"}, S{"InternalName", "Dravontile"},
-    S{"LegalTrademarks", ""},       S{"OriginalFilename", "Dravontile"},
-    S{"ProductName", "Dravontile"}, S{"ProductVersion", "1, 0, 0, 1"},
+    S{"CompanyName", ""},
+    S{"FileDescription", "Dravontile"},
+    S{"FileVersion", kProgramVersionText},
+    S{"InternalName", "Dravontile"},
+    S{"LegalTrademarks", ""},
+    S{"OriginalFilename", "Dravontile"},
+    S{"ProductName", "Dravontile"},
+    S{"ProductVersion", kProgramVersionText},
 };
 
 constexpr VersionResource Version{
-    {1, 0, 0, 1}, // file version
-    {1, 0, 0, 1}, // product version
-    0x4,          // 32-bit Windows
-    0x1,          // application
+    kProgramVersion, // file version
+    kProgramVersion, // product version
+    0x4,             // 32-bit Windows
+    0x1,             // application
     0,
     0x0409, // U.S. English
     1200,   // Unicode

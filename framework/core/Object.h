@@ -25,4 +25,16 @@ public:
     virtual void Dump(std::ostream& out) const;
 };
 
+// A new object of class `cls` (which must not be nullptr), owned by the
+// caller, when it is a T; nullptr, with nothing left behind, when `cls` does
+// not support dynamic creation or makes something that is not a T.
+template <class T> T* CreateObjectOfKind(const CRuntimeClass* cls) {
+    CObject* object = cls->CreateObject();
+    if (object == nullptr || !object->IsKindOf(&T::runtimeClass)) {
+        delete object;
+        return nullptr;
+    }
+    return static_cast<T*>(object);
+}
+
 } // namespace dravontile

@@ -6,6 +6,7 @@
 #include "framework/printing/PrinterDefaults.h"
 #include "framework/docview/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/platform/ShellLauncher.h"
 #include "framework/platform/ShellRequestServer.h"
 #include "framework/core/CmdUI.h"
 #include "framework/docview/DocTemplate.h"
@@ -14,6 +15,7 @@
 #include "framework/core/InputMessage.h"
 #include "framework/core/InputMessageFilter.h"
 #include "framework/dialogs/MessageBox.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/Wnd.h"
 
@@ -21,7 +23,6 @@
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -44,8 +45,7 @@ const MessageMapEntry CWinApp::messageEntries[] = {
 };
 const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
 
-CWinApp::CWinApp(const char* appName)
-    : m_pszAppName(appName != nullptr ? QString::fromUtf8(appName) : QString()) {
+CWinApp::CWinApp() {
     g_app = this;
 }
 
@@ -96,8 +96,12 @@ void CWinApp::OnAppExit() {
             widget->close();
 }
 
+CString CWinApp::GetAppName() const {
+    return AfxLoadString(AFX_IDS_APP_TITLE);
+}
+
 void CWinApp::SetRegistryKey(const CString& company) {
-    m_pSettings = std::make_unique<CSettingsStore>(company, m_pszAppName);
+    m_pSettings = std::make_unique<CSettingsStore>(company, GetAppName());
 }
 
 void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
@@ -249,14 +253,22 @@ QString ShellServiceName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-// "<executable>-open" beside the executable, else on PATH; empty when none.
+// What the desktop files say besides the identity: the title, and the first
+// template's document type name and file extension.
+CDesktopRegistration::Names DesktopNames(const CWinApp& app) {
+    CDesktopRegistration::Names names{app.GetAppName(), {}, {}};
+    if (!app.GetDocTemplates().empty()) {
+        const CDocTemplate& docTemplate = *app.GetDocTemplates().front();
+        docTemplate.GetDocString(names.documentTypeName, CDocTemplate::regFileTypeName);
+        docTemplate.GetDocString(names.documentExtension, CDocTemplate::filterExt);
+    }
+    return names;
+}
+
+// The executable's launcher, beside it or on PATH; empty when none.
 QString FindShellLauncher() {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString name = program.completeBaseName() + QLatin1String("-open");
-    const QFileInfo beside(program.absolutePath() + QLatin1Char('/') + name);
-    if (beside.isFile() && beside.isExecutable())
-        return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(name);
+    return CShellLauncher::FindExecutable(QCoreApplication::applicationFilePath(),
+                                          CShellLauncher::LauncherName(ShellServiceName()));
 }
 
 } // namespace
@@ -291,7 +303,7 @@ void CWinApp::EnableShellOpen() {
 void CWinApp::RegisterShellFileTypes(BOOL) {
     const QString program = QCoreApplication::applicationFilePath();
     const QString launcher = FindShellLauncher();
-    if (program.isEmpty() || launcher.isEmpty())
+    if (m_identity.programName == nullptr || program.isEmpty() || launcher.isEmpty())
         return;
     const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
     const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
@@ -304,11 +316,13 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
         icons.document16 = icons.program16;
         icons.document32 = icons.program32;
     }
-    CDesktopRegistration(program, launcher, icons).Register(); // failure is silent by design
+    // Failure is silent by design.
+    CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons).Register();
 }
 
 void CWinApp::UnregisterShellFileTypes() {
-    CDesktopRegistration(QCoreApplication::applicationFilePath(), FindShellLauncher(), {})
+    CDesktopRegistration(m_identity, DesktopNames(*this), QCoreApplication::applicationFilePath(),
+                         FindShellLauncher(), {})
         .Unregister();
 }
 
@@ -375,7 +389,7 @@ CWnd* AfxGetMainWnd() {
 }
 
 CString AfxGetAppName() {
-    return g_app != nullptr ? g_app->m_pszAppName : CString();
+    return g_app != nullptr ? g_app->GetAppName() : CString();
 }
 
 int AfxWinMain() {

@@ -15,6 +15,7 @@
 // of the command route.
 
 #include "framework/core/CmdTarget.h"
+#include "framework/platform/AppIdentity.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -43,9 +44,7 @@ public:
     static const MessageMap messageMap;
     static const MessageMapEntry messageEntries[];
 
-    // `appName` is the application's title (message box captions, main
-    // frame caption); nullptr leaves it to be set before InitInstance.
-    explicit CWinApp(const char* appName = nullptr);
+    CWinApp();
     ~CWinApp() override;
 
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
@@ -73,14 +72,23 @@ public:
     // Exit: closes the main frame, which ends the program.
     void OnAppExit();
 
-    CString m_pszAppName;
+    // The application's title: string AFX_IDS_APP_TITLE (57344) of the
+    // program's string table; empty while there is none. Message box
+    // captions, the main frame's caption when it has no title string of its
+    // own, and the name of the settings (SetRegistryKey).
+    CString GetAppName() const;
+
+    // The program's names on the desktop (RegisterShellFileTypes); set by
+    // the program before InitInstance. Without a program name nothing is
+    // registered.
+    AppIdentity m_identity;
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
 
     // ---- Documents on disk, recent files, settings, command line, printer ----
     //
     // Settings: SetRegistryKey(company) chooses the per-user store
-    // <company>/<m_pszAppName> (see CSettingsStore); LoadStdProfileSettings
+    // <company>/<GetAppName()> (see CSettingsStore); LoadStdProfileSettings
     // reads the recent-file list and "PreviewPages" from it; ExitInstance
     // writes both back (SaveStdProfileSettings), except after an unregister
     // run. Without SetRegistryKey nothing is read or written.
@@ -146,10 +154,13 @@ public:
     // instance already answers there, this one answers nothing.
     void EnableShellOpen();
     // Registers the program and its document type with the desktop for this
-    // user (CDesktopRegistration): the desktop entry's commands run the
-    // launcher "<executable>-open" found beside the executable, else on PATH;
-    // the icons are GetShellIconPng's. Runs at every start; a folder that
-    // cannot be written, or no launcher, skips the rest silently.
+    // user (CDesktopRegistration), under m_identity, the title and the first
+    // template's document-type string (its type name and file extension):
+    // the desktop entry's commands run the launcher of the executable's name
+    // (CShellLauncher::LauncherName) found beside the executable, else on
+    // PATH; the icons are GetShellIconPng's. Runs at every start; a folder
+    // that cannot be written, no launcher or no program name skips the rest
+    // silently.
     void RegisterShellFileTypes(BOOL compat = FALSE);
     // Carries out one request of the desktop, `arguments` as the request
     // carried them (absolute file path first):
@@ -165,8 +176,9 @@ public:
 protected:
     // Removes what RegisterShellFileTypes wrote (the unregister switches).
     virtual void UnregisterShellFileTypes();
-    // PNG data of icon `resourceId` (128 the program's, 129 the document
-    // type's) at `size` x `size` pixels; empty leaves that icon out.
+    // PNG data of icon `resourceId` (the main frame's resource number for the
+    // program's icon, the document template's for the document type's) at
+    // `size` x `size` pixels; empty leaves that icon out.
     virtual QByteArray GetShellIconPng(UINT resourceId, int size) const;
     // Ends the program once control is back in the message loop (the loop
     // returns, ExitInstance runs): after a request that the program was
@@ -187,7 +199,8 @@ private:
 CWinApp* AfxGetApp();
 // The main window's widget (for owning message boxes), or nullptr.
 CWnd* AfxGetMainWnd();
-// The application's title; empty when there is no application object.
+// The application's title (CWinApp::GetAppName); empty when there is no
+// application object.
 CString AfxGetAppName();
 // Runs the application object: InitInstance, the event loop, ExitInstance.
 // Needs a QApplication. Returns the process exit code.

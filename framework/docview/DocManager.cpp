@@ -31,7 +31,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, const CString& title, Prom
 
     QStringList filters;
     CString filterName;
-    CString extension; // with its dot, e.g. ".dvn"
+    CString extension; // with its dot, e.g. ".smp"
     if (docTemplate != nullptr) {
         docTemplate->GetDocString(filterName, CDocTemplate::filterName);
         docTemplate->GetDocString(extension, CDocTemplate::filterExt);

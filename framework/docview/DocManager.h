@@ -23,7 +23,7 @@ public:
 
     // Asks for a file name with a modal dialog titled `title`, owned by the
     // main window. The filters are the template's (document-type field 3,
-    // e.g. "Dravon Files (*.dvn)") and "All Files (*.*)", which shows every
+    // e.g. "Sample Files (*.smp)") and "All Files (*.*)", which shows every
     // file, with or without a dot. Open wants an existing file. Save As
     // starts from `fileName` (a bare name is proposed in the current folder),
     // adds the template's extension to a name typed without one, wants an

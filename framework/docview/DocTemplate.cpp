@@ -34,23 +34,17 @@ BOOL CDocTemplate::GetDocString(CString& value, DocStringIndex index) const {
 }
 
 CDocument* CDocTemplate::CreateNewDocument() {
-    CObject* object = m_pDocClass->CreateObject();
-    if (object == nullptr || !object->IsKindOf(&CDocument::runtimeClass)) {
-        delete object;
+    auto* doc = CreateObjectOfKind<CDocument>(m_pDocClass);
+    if (doc == nullptr)
         return nullptr;
-    }
-    auto* doc = static_cast<CDocument*>(object);
     AddDocument(doc);
     return doc;
 }
 
 CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CFrameWnd*) {
-    CObject* object = m_pFrameClass->CreateObject();
-    if (object == nullptr || !object->IsKindOf(&CFrameWnd::runtimeClass)) {
-        delete object;
+    auto* frame = CreateObjectOfKind<CFrameWnd>(m_pFrameClass);
+    if (frame == nullptr)
         return nullptr;
-    }
-    auto* frame = static_cast<CFrameWnd*>(object);
     CCreateContext context;
     context.m_pCurrentDoc = doc;
     context.m_pNewViewClass = m_pViewClass;
@@ -58,11 +52,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CFrameWnd*) {
     CWinApp* app = AfxGetApp();
     CWnd* parent = app != nullptr ? app->m_pMainWnd : nullptr;
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context)) {
-        // A frame whose widget was made deletes itself with it.
-        if (frame->GetSafeWidget() != nullptr)
-            frame->DestroyWindow();
-        else
-            delete frame;
+        frame->DestroyOrDelete();
         return nullptr;
     }
     return frame;

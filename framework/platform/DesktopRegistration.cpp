@@ -1,10 +1,11 @@
 #include "framework/platform/DesktopRegistration.h"
 
+#include "framework/platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -16,24 +17,9 @@ namespace {
 
 constexpr int kToolTimeoutMs = 10000;
 
-QString AppIconPath(const char* size) {
-    return QStringLiteral("icons/hicolor/%1/apps/%2.png")
-        .arg(QLatin1String(size), QLatin1String(CDesktopRegistration::kDesktopId));
-}
-
-QString TypeIconPath(const char* size) {
-    return QStringLiteral("icons/hicolor/%1/mimetypes/%2.png")
-        .arg(QLatin1String(size), QLatin1String(CDesktopRegistration::kMimeIcon));
-}
-
-QString DesktopFilePath() {
-    return QStringLiteral("applications/%1.desktop")
-        .arg(QLatin1String(CDesktopRegistration::kDesktopId));
-}
-
-QString PackagePath() {
-    return QStringLiteral("mime/packages/%1.xml")
-        .arg(QLatin1String(CDesktopRegistration::kDesktopId));
+// The icon of a MIME type, as the shared-mime-info conventions name it.
+QString MimeIconName(QString mimeType) {
+    return mimeType.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
 bool HasControlCharacter(const QString& text) {
@@ -89,47 +75,6 @@ QStringList DataFolders() {
     return folders;
 }
 
-bool IsOurGlob(QStringView pattern) {
-    return pattern.compare(QLatin1String(CDesktopRegistration::kGlob), Qt::CaseInsensitive) == 0;
-}
-
-// True when the package declares kGlob for a type other than ours.
-bool PackageClaimsGlob(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QXmlStreamReader xml(&file);
-    QString type;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("mime-type"))
-            type = xml.attributes().value(QLatin1String("type")).toString();
-        else if (xml.name() == QLatin1String("glob") &&
-                 IsOurGlob(xml.attributes().value(QLatin1String("pattern"))) &&
-                 type != QLatin1String(CDesktopRegistration::kMimeType))
-            return true;
-    }
-    return false;
-}
-
-// Compiled lists: "weight:type:pattern[:flags]" (globs2) or "type:pattern" (globs).
-bool GlobListClaimsGlob(const QString& path, int typeField) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList fields = line.split(QLatin1Char(':'));
-        if (fields.size() > typeField + 1 && IsOurGlob(fields.at(typeField + 1)) &&
-            fields.at(typeField) != QLatin1String(CDesktopRegistration::kMimeType))
-            return true;
-    }
-    return false;
-}
-
 void RunTool(const char* name, const QStringList& arguments) {
     const QString tool = QStandardPaths::findExecutable(QLatin1String(name));
     if (tool.isEmpty())
@@ -146,9 +91,71 @@ void RunTool(const char* name, const QStringList& arguments) {
 
 } // namespace
 
-CDesktopRegistration::CDesktopRegistration(QString programPath, QString launcherPath, Icons icons)
-    : m_programPath(std::move(programPath)), m_launcherPath(std::move(launcherPath)),
+CDesktopRegistration::CDesktopRegistration(const AppIdentity& identity, Names names,
+                                           QString programPath, QString launcherPath, Icons icons)
+    : m_programName(QString::fromUtf8(identity.programName)),
+      m_mimeType(QString::fromUtf8(identity.documentMimeType)),
+      m_comment(QString::fromUtf8(identity.comment)),
+      m_categories(QString::fromUtf8(identity.categories)), m_names(std::move(names)),
+      m_programPath(std::move(programPath)), m_launcherPath(std::move(launcherPath)),
       m_icons(std::move(icons)) {}
+
+bool CDesktopRegistration::HasDocumentType() const {
+    return !m_mimeType.isEmpty() && !m_names.documentExtension.isEmpty();
+}
+
+QString CDesktopRegistration::Glob() const {
+    return QLatin1Char('*') + m_names.documentExtension;
+}
+
+QString CDesktopRegistration::AppIconPath(const char* size) const {
+    return QStringLiteral("icons/hicolor/%1/apps/%2.png").arg(QLatin1String(size), m_programName);
+}
+
+QString CDesktopRegistration::TypeIconPath(const char* size) const {
+    return QStringLiteral("icons/hicolor/%1/mimetypes/%2.png")
+        .arg(QLatin1String(size), MimeIconName(m_mimeType));
+}
+
+bool CDesktopRegistration::IsOurGlob(QStringView pattern) const {
+    return HasDocumentType() && pattern.compare(Glob(), Qt::CaseInsensitive) == 0;
+}
+
+// True when the package declares our glob for a type other than ours.
+bool CDesktopRegistration::PackageClaimsGlob(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString type;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("mime-type"))
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        else if (xml.name() == QLatin1String("glob") &&
+                 IsOurGlob(xml.attributes().value(QLatin1String("pattern"))) && type != m_mimeType)
+            return true;
+    }
+    return false;
+}
+
+// Compiled lists: "weight:type:pattern[:flags]" (globs2) or "type:pattern" (globs).
+bool CDesktopRegistration::GlobListClaimsGlob(const QString& path, int typeField) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char(':'));
+        if (fields.size() > typeField + 1 && IsOurGlob(fields.at(typeField + 1)) &&
+            fields.at(typeField) != m_mimeType)
+            return true;
+    }
+    return false;
+}
 
 QString CDesktopRegistration::DataHome() {
     const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
@@ -164,14 +171,15 @@ QString CDesktopRegistration::DesktopEntry() const {
     QString entry;
     entry += QLatin1String("[Desktop Entry]\n");
     entry += QLatin1String("Type=Application\n");
-    entry += QLatin1String("Name=") + QLatin1String(kName) + QLatin1Char('\n');
-    entry += QLatin1String("Comment=Repertorisation aid\n");
+    entry += QLatin1String("Name=") + m_names.title + QLatin1Char('\n');
+    entry += QLatin1String("Comment=") + m_comment + QLatin1Char('\n');
     entry += QLatin1String("TryExec=") + StringValue(m_programPath) + QLatin1Char('\n');
     entry += QLatin1String("Exec=") + launcher + QLatin1String(" open %f\n");
-    entry += QLatin1String("Icon=") + QLatin1String(kDesktopId) + QLatin1Char('\n');
-    entry += QLatin1String("MimeType=") + QLatin1String(kMimeType) + QLatin1String(";\n");
+    entry += QLatin1String("Icon=") + m_programName + QLatin1Char('\n');
+    if (HasDocumentType())
+        entry += QLatin1String("MimeType=") + m_mimeType + QLatin1String(";\n");
     entry += QLatin1String("Terminal=false\n");
-    entry += QLatin1String("Categories=Office;MedicalSoftware;\n");
+    entry += QLatin1String("Categories=") + m_categories + QLatin1Char('\n');
     entry += QLatin1String("Actions=print;\n");
     entry += QLatin1String("\n[Desktop Action print]\n");
     entry += QLatin1String("Name=Print\n");
@@ -179,28 +187,24 @@ QString CDesktopRegistration::DesktopEntry() const {
     return entry;
 }
 
-QByteArray CDesktopRegistration::MimePackage() {
-    return QByteArray(
+QByteArray CDesktopRegistration::MimePackage() const {
+    return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"") +
-           kMimeType +
-           "\">\n"
-           "    <comment>" +
-           kComment +
-           "</comment>\n"
-           "    <icon name=\"" +
-           kMimeIcon +
-           "\"/>\n"
-           "    <glob pattern=\"" +
-           kGlob +
-           "\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+               "  <mime-type type=\"%1\">\n"
+               "    <comment>%2</comment>\n"
+               "    <icon name=\"%3\"/>\n"
+               "    <glob pattern=\"%4\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n")
+        .arg(m_mimeType.toHtmlEscaped(), m_names.documentTypeName.toHtmlEscaped(),
+             MimeIconName(m_mimeType).toHtmlEscaped(), Glob().toHtmlEscaped())
+        .toUtf8();
 }
 
 QList<CDesktopRegistration::File> CDesktopRegistration::ProgramFiles() const {
-    QList<File> files{{DesktopFilePath(), DesktopEntry().toUtf8()}};
+    QList<File> files{
+        {QStringLiteral("applications/%1.desktop").arg(m_programName), DesktopEntry().toUtf8()}};
     if (!m_icons.program16.isEmpty())
         files.append({AppIconPath("16x16"), m_icons.program16});
     if (!m_icons.program32.isEmpty())
@@ -209,7 +213,9 @@ QList<CDesktopRegistration::File> CDesktopRegistration::ProgramFiles() const {
 }
 
 QList<CDesktopRegistration::File> CDesktopRegistration::TypeFiles() const {
-    QList<File> files{{PackagePath(), MimePackage()}};
+    if (!HasDocumentType())
+        return {};
+    QList<File> files{{QStringLiteral("mime/packages/%1.xml").arg(m_programName), MimePackage()}};
     if (!m_icons.document16.isEmpty())
         files.append({TypeIconPath("16x16"), m_icons.document16});
     if (!m_icons.document32.isEmpty())
@@ -232,8 +238,8 @@ bool CDesktopRegistration::HasForeignAssociation() const {
 }
 
 bool CDesktopRegistration::Register() const {
-    if (!QDir::isAbsolutePath(m_programPath) || !QDir::isAbsolutePath(m_launcherPath) ||
-        DesktopEntry().isEmpty())
+    if (m_programName.isEmpty() || !QDir::isAbsolutePath(m_programPath) ||
+        !QDir::isAbsolutePath(m_launcherPath) || DesktopEntry().isEmpty())
         return false;
     QList<File> files = ProgramFiles();
     if (!HasForeignAssociation())
@@ -247,11 +253,7 @@ bool CDesktopRegistration::Register() const {
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == file.content)
             continue;
         existing.close();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            return false;
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size() ||
-            !out.commit())
+        if (!CAtomicFile::Write(path, file.content))
             return false;
         changed = true;
     }
@@ -261,6 +263,8 @@ bool CDesktopRegistration::Register() const {
 }
 
 bool CDesktopRegistration::Unregister() const {
+    if (m_programName.isEmpty())
+        return true;
     const QString dataHome = DataHome();
     bool removed = true;
     for (const QList<File>& group : {ProgramFiles(), TypeFiles()}) {
@@ -271,8 +275,10 @@ bool CDesktopRegistration::Unregister() const {
         }
     }
     // The icons are listed only when known; remove them all the same.
-    for (const QString& icon : {AppIconPath("16x16"), AppIconPath("32x32"), TypeIconPath("16x16"),
-                                TypeIconPath("32x32")}) {
+    QStringList icons{AppIconPath("16x16"), AppIconPath("32x32")};
+    if (HasDocumentType())
+        icons << TypeIconPath("16x16") << TypeIconPath("32x32");
+    for (const QString& icon : std::as_const(icons)) {
         QFile target(dataHome + QLatin1Char('/') + icon);
         if (target.exists() && !target.remove())
             removed = false;

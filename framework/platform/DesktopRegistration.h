@@ -7,22 +7,27 @@
 // rewritten only when their content differs, and the desktop's caches are
 // refreshed only after a change.
 //
-// Files, below $XDG_DATA_HOME (default ~/.local/share):
-//   applications/dravontile.desktop          program entry; Exec runs the
-//                                            launcher with "open %f", action
-//                                            "print" runs it with "print %f"
-//   mime/packages/dravontile.xml             type kMimeType, comment
-//                                            kComment, glob kGlob
-//   icons/hicolor/{16x16,32x32}/apps/dravontile.png
-//   icons/hicolor/{16x16,32x32}/mimetypes/application-x-dravontile-document.png
+// Files, below $XDG_DATA_HOME (default ~/.local/share), named after the
+// program's identity (AppIdentity):
+//   applications/<program>.desktop           program entry named with the
+//                                            title; Exec runs the launcher
+//                                            with "open %f", action "print"
+//                                            runs it with "print %f"
+//   mime/packages/<program>.xml              the document MIME type, its
+//                                            comment the document type's
+//                                            name, its glob "*" + extension
+//   icons/hicolor/{16x16,32x32}/apps/<program>.png
+//   icons/hicolor/{16x16,32x32}/mimetypes/<MIME type, "/" as "-">.png
 //
 // The MIME package and the document icons are written only when no other
-// type claims kGlob (packages and compiled glob lists in $XDG_DATA_HOME and
+// type claims the glob (packages and compiled glob lists in $XDG_DATA_HOME and
 // $XDG_DATA_DIRS are read); a foreign claim is left alone. A folder or file
 // that cannot be written ends the registration there, silently: Register()
 // returns false and nothing else happens. Cache tools (update-mime-database,
 // update-desktop-database, gtk-update-icon-cache) run with argument lists,
 // never through a shell; a missing tool is skipped.
+
+#include "framework/platform/AppIdentity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,15 +37,19 @@ namespace dravontile {
 
 class CDesktopRegistration {
 public:
-    static constexpr const char* kDesktopId = "dravontile";
-    static constexpr const char* kMimeType = "application/x-dravontile-document";
-    static constexpr const char* kMimeIcon = "application-x-dravontile-document";
-    static constexpr const char* kComment = "Dravon Document";
-    static constexpr const char* kGlob = "*.dvn";
-    static constexpr const char* kName = "Dravontile";
+    // What the files say besides the identity, from the program's string
+    // table: the application's title (the entry's Name), and its document
+    // type's display name (the MIME type's comment) and file extension with
+    // its dot (the MIME type's glob is "*" and the extension). Without a
+    // MIME type or an extension no document type is registered.
+    struct Names {
+        QString title;
+        QString documentTypeName;
+        QString documentExtension;
+    };
 
-    // PNG data of the program's icon (128) and the document icon (129) at
-    // 16 and 32 pixels; an empty array leaves that icon out.
+    // PNG data of the program's icon and its document type's icon at 16 and
+    // 32 pixels; an empty array leaves that icon out.
     struct Icons {
         QByteArray program16;
         QByteArray program32;
@@ -51,17 +60,19 @@ public:
     // programPath: the program's executable (TryExec, so the entry hides
     // itself once the program is gone); launcherPath: the launcher that the
     // entry's commands run. Both absolute.
-    CDesktopRegistration(QString programPath, QString launcherPath, Icons icons);
+    CDesktopRegistration(const AppIdentity& identity, Names names, QString programPath,
+                         QString launcherPath, Icons icons);
 
-    // Writes what is missing or out of date. False when a folder or file
-    // could not be written or a path cannot be put into a desktop entry.
+    // Writes what is missing or out of date. False when the identity names
+    // no program, a folder or file could not be written or a path cannot be
+    // put into a desktop entry.
     bool Register() const;
 
     // Removes every file that Register() writes, then refreshes the caches.
     // False when a file that exists could not be removed.
     bool Unregister() const;
 
-    // True when a MIME type other than ours claims kGlob.
+    // True when a MIME type other than ours claims our glob.
     bool HasForeignAssociation() const;
 
     // $XDG_DATA_HOME, or ~/.local/share when that is unset or relative.
@@ -69,17 +80,29 @@ public:
 
     // The desktop entry's text; empty when a path holds a control character.
     QString DesktopEntry() const;
-    static QByteArray MimePackage();
+    QByteArray MimePackage() const;
 
 private:
     struct File {
         QString path; // relative to DataHome()
         QByteArray content;
     };
+    bool HasDocumentType() const;
+    QString Glob() const;
+    bool IsOurGlob(QStringView pattern) const;
+    bool PackageClaimsGlob(const QString& path) const;
+    bool GlobListClaimsGlob(const QString& path, int typeField) const;
+    QString AppIconPath(const char* size) const;
+    QString TypeIconPath(const char* size) const;
     QList<File> ProgramFiles() const;
     QList<File> TypeFiles() const;
     static void RefreshCaches(const QString& dataHome);
 
+    QString m_programName;
+    QString m_mimeType;
+    QString m_comment;
+    QString m_categories;
+    Names m_names;
     QString m_programPath;
     QString m_launcherPath;
     Icons m_icons;

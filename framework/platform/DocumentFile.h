@@ -44,8 +44,8 @@ public:
 
     // The file name that Save As proposes for a document never saved:
     // `title` cut at its first blank, "#", "%", ";", "/" or "\", followed by
-    // `extension` (with its dot, e.g. ".dvn"). "Dravon1" gives "Dravon1.dvn",
-    // "Case 12" gives "Case.dvn". When nothing of the title is left (it starts
+    // `extension` (with its dot, e.g. ".smp"). "Sample1" gives "Sample1.smp",
+    // "Case 12" gives "Case.smp". When nothing of the title is left (it starts
     // with one of those characters) the result is empty: no name is proposed,
     // rather than a hidden file named only by the extension.
     static QString ProposedFileName(const QString& title, const QString& extension);

@@ -22,22 +22,37 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-int Complain(const QString& message, int status) {
-    std::fprintf(stderr, "dravontile-open: %s\n", message.toLocal8Bit().constData());
-    return status;
-}
-
 } // namespace
 
 CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs)
     : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
       m_startTimeoutMs(startTimeoutMs) {}
 
-QString CShellLauncher::FindProgram(const QString& launcherPath, const QString& programName) {
-    const QFileInfo beside(QFileInfo(launcherPath).absolutePath() + QLatin1Char('/') + programName);
+namespace {
+const QLatin1String kLauncherSuffix("-open");
+} // namespace
+
+QString CShellLauncher::LauncherName(const QString& programName) {
+    return programName + kLauncherSuffix;
+}
+
+QString CShellLauncher::ProgramNameOf(const QString& launcherName) {
+    if (!launcherName.endsWith(kLauncherSuffix) || launcherName.size() == kLauncherSuffix.size())
+        return QString();
+    return launcherName.chopped(kLauncherSuffix.size());
+}
+
+QString CShellLauncher::FindExecutable(const QString& besidePath, const QString& name) {
+    const QFileInfo beside(QFileInfo(besidePath).absolutePath() + QLatin1Char('/') + name);
     if (beside.isFile() && beside.isExecutable())
         return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(programName);
+    return QStandardPaths::findExecutable(name);
+}
+
+int CShellLauncher::Complain(const QString& message, int status) const {
+    std::fprintf(stderr, "%s: %s\n", LauncherName(m_serviceName).toLocal8Bit().constData(),
+                 message.toLocal8Bit().constData());
+    return status;
 }
 
 int CShellLauncher::Run(const QStringList& arguments) const {
@@ -54,8 +69,9 @@ int CShellLauncher::Run(const QStringList& arguments) const {
     command.verb = arguments.front().toStdString();
     const auto expected = static_cast<qsizetype>(CShellCommandParser::ArgumentCount(command.verb));
     if (expected == 0 || arguments.size() != expected + 1 || arguments.at(1).isEmpty()) {
-        return Complain(QStringLiteral("usage: dravontile-open [open FILE | print FILE | "
-                                       "printto FILE PRINTER DRIVER PORT]"),
+        return Complain(QStringLiteral("usage: %1 [open FILE | print FILE | "
+                                       "printto FILE PRINTER DRIVER PORT]")
+                            .arg(LauncherName(m_serviceName)),
                         kExitUsage);
     }
     command.arguments.push_back(

@@ -1,14 +1,15 @@
 #pragma once
 
-// The desktop's side of the shell requests: what the launcher executable
-// (dravontile-open) does, so that its main() stays a single call.
+// The desktop's side of the shell requests: what a program's launcher
+// executable (LauncherName of the program's name, e.g. "example-open" for
+// "example") does, so that its main() stays a single call.
 //
-//   dravontile-open                                    starts the program
-//   dravontile-open open                               the same (a desktop
-//                                                      entry started with no file)
-//   dravontile-open open FILE
-//   dravontile-open print FILE
-//   dravontile-open printto FILE PRINTER DRIVER PORT
+//   LAUNCHER                                  starts the program
+//   LAUNCHER open                             the same (a desktop entry
+//                                             started with no file)
+//   LAUNCHER open FILE
+//   LAUNCHER print FILE
+//   LAUNCHER printto FILE PRINTER DRIVER PORT
 //
 // FILE is made absolute against the launcher's working folder. The command
 // text goes to the running program's socket; when no program answers there,
@@ -36,14 +37,25 @@ public:
     CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs = kStartTimeoutMs);
 
     // arguments: the launcher's command line without its own name. Messages
-    // for the user go to standard error.
+    // for the user go to standard error, headed with the launcher's name.
     int Run(const QStringList& arguments) const;
 
-    // The program beside the launcher (same folder), else the one on PATH,
-    // else empty.
-    static QString FindProgram(const QString& launcherPath, const QString& programName);
+    // The launcher's file name for the program `programName`: the name with
+    // "-open" appended.
+    static QString LauncherName(const QString& programName);
+    // The program a launcher named `launcherName` serves: the name without
+    // its "-open"; empty when the name does not end so.
+    static QString ProgramNameOf(const QString& launcherName);
+
+    // The executable `name` in the folder of the executable `besidePath`,
+    // else the one on PATH, else empty. Finds the program from its launcher
+    // and the launcher from its program.
+    static QString FindExecutable(const QString& besidePath, const QString& name);
 
 private:
+    // Writes "<launcher>: <message>" to standard error; returns `status`.
+    int Complain(const QString& message, int status) const;
+
     QString m_programPath;
     QString m_serviceName;
     int m_startTimeoutMs;

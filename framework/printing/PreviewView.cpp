@@ -25,7 +25,6 @@ namespace dravontile {
 
 namespace {
 
-constexpr UINT kPreviewCloseString = 61445; // "Close print preview mode\nCancel Preview"
 const QString kPreviewObjectName = QStringLiteral("PrintPreview");
 
 // Keeps the preview's widget over the whole of the area it covers.
@@ -153,8 +152,8 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
         barLayout->addWidget(button);
         m_buttons.push_back(button);
     }
-    m_buttons[CloseButton]->setStatusTip(AfxLoadStringField(kPreviewCloseString, 0));
-    m_buttons[CloseButton]->setToolTip(AfxLoadStringField(kPreviewCloseString, 1));
+    m_buttons[CloseButton]->setStatusTip(AfxLoadStringField(AFX_ID_PREVIEW_CLOSE, 0));
+    m_buttons[CloseButton]->setToolTip(AfxLoadStringField(AFX_ID_PREVIEW_CLOSE, 1));
     barLayout->addStretch(1);
     layout->addWidget(bar);
 

@@ -23,9 +23,9 @@ namespace dravontile {
 namespace {
 
 // Properties that mark the items this class adds and the resource's greyed items.
-constexpr const char* kGrayed = "dravontileGrayed";
-constexpr const char* kRecentEntry = "dravontileRecentFile";
-constexpr const char* kWindowEntry = "dravontileWindowEntry";
+constexpr const char* kGrayed = "afxGrayed";
+constexpr const char* kRecentEntry = "afxRecentFile";
+constexpr const char* kWindowEntry = "afxWindowEntry";
 constexpr UINT kFirstWindowCommand = ID_WINDOW_NEW;      // 57648
 constexpr UINT kLastWindowCommand = ID_WINDOW_TILE_HORZ; // 57651
 constexpr int kMaxListedWindows = 9;

@@ -60,17 +60,11 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
 }
 
 CView* CFrameWnd::CreateView(CCreateContext* context) {
-    CObject* object = context->m_pNewViewClass->CreateObject();
-    if (object == nullptr || !object->IsKindOf(&CView::runtimeClass)) {
-        delete object;
+    auto* view = CreateObjectOfKind<CView>(context->m_pNewViewClass);
+    if (view == nullptr)
         return nullptr;
-    }
-    auto* view = static_cast<CView*>(object);
     if (!view->Create(GetSafeWidget(), context)) {
-        if (view->GetSafeWidget() != nullptr)
-            view->DestroyWindow(); // deletes the view
-        else
-            delete view;
+        view->DestroyOrDelete();
         return nullptr;
     }
     SetViewWidget(view->GetSafeWidget());

@@ -125,7 +125,7 @@ constexpr SystemItem kSystemItems[] = {
     {"Size", StandardIds::SC_SIZE},         {"Minimize", StandardIds::SC_MINIMIZE},
     {"Maximize", StandardIds::SC_MAXIMIZE}, {"Close", StandardIds::SC_CLOSE},
 };
-constexpr const char* kSystemMenuPrepared = "dravontileSystemMenu";
+constexpr const char* kSystemMenuPrepared = "afxSystemMenu";
 
 void ShowIdleMessage(const CFrameWnd* frame) {
     for (CControlBar* bar : CControlBar::BarsOf(frame))

@@ -8,7 +8,7 @@
 namespace dravontile {
 
 namespace {
-constexpr const char* kWndProperty = "dravontileCWnd";
+constexpr const char* kWndProperty = "afxCWnd";
 }
 
 const CRuntimeClass CWnd::runtimeClass{"CWnd", &CCmdTarget::runtimeClass, nullptr};
@@ -70,6 +70,11 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     delete widget; // PostNcDestroy runs from the destroyed signal
     return TRUE;
+}
+
+void CWnd::DestroyOrDelete() {
+    if (!DestroyWindow())
+        delete this;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

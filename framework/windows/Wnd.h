@@ -50,6 +50,10 @@ public:
     // Called once the widget has been destroyed; default does nothing.
     virtual void PostNcDestroy() {}
     BOOL DestroyWindow();
+    // Ends a window object whose creation failed, for classes whose
+    // PostNcDestroy deletes the object: destroys the widget if one was made
+    // (which deletes the object), else deletes the object itself.
+    void DestroyOrDelete();
 
     // Sends a message through this window's map: WM_COMMAND goes to
     // OnCommand, every other message to the first map entry for it.

@@ -8,6 +8,7 @@
 #include "framework/docview/Archive.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/core/StandardCommands.h"
+#include "res/Resources.h"
 
 #include <QBuffer>
 #include <QMdiArea>
@@ -57,6 +58,12 @@ TEST_F(DravontileAppTest, FileNewThroughTheCommandRouteNumbersOnwards) {
     Main()->GetActiveFrame()->DestroyWindow();
     EXPECT_TRUE(Main()->OnCmdMsg(ID_FILE_NEW, CN_COMMAND));
     EXPECT_EQ(Main()->GetActiveDocument()->GetTitle(), QStringLiteral("Dravon3"));
+}
+
+TEST_F(DravontileAppTest, TheTitleIsTheStringTables) {
+    CDravontileApp::RegisterResources();
+    EXPECT_EQ(m_app.GetAppName(), QString::fromUtf8(res::LoadString(57344)));
+    EXPECT_EQ(m_app.GetAppName(), QStringLiteral("Dravontile"));
 }
 
 TEST(DravontileDocTest, SerializeWritesAndReadsNothing) {

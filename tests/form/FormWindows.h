@@ -9,6 +9,8 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/core/WinApp.h"
+#include "framework/resources/ResourceLookup.h"
+#include "res/Resources.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +38,7 @@ public:
 class FormWindows {
 public:
     FormWindows() {
+        AfxSetStringTable(res::StringTable()); // the application's title, string 57344
         m_main = new CMDIFrameWnd;
         m_main->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
         m_app.m_pMainWnd = m_main;
@@ -65,7 +68,7 @@ public:
     CMultiDocTemplate* Template() const { return m_template; }
 
 private:
-    CWinApp m_app{"Dravontile"};
+    CWinApp m_app;
     CMDIFrameWnd* m_main;
     CMultiDocTemplate* m_template;
 };

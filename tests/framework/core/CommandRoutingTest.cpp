@@ -107,7 +107,6 @@ const MessageMap RouteMain::messageMap{&CMDIFrameWnd::messageMap, messageEntries
 
 class RouteApp : public CWinApp {
 public:
-    RouteApp() : CWinApp("Route") {}
     static const MessageMapEntry messageEntries[];
     static const MessageMap messageMap;
     const MessageMap* GetMessageMap() const override { return &messageMap; }

@@ -65,7 +65,7 @@ protected:
         return static_cast<int>(m_main->GetMdiArea()->subWindowList().size());
     }
 
-    CWinApp m_app{"Test"};
+    CWinApp m_app;
     CMDIFrameWnd* m_main = nullptr;
     CMultiDocTemplate* m_template = nullptr;
 };

@@ -23,13 +23,23 @@ void WriteAll(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
-const QString kEntry = QStringLiteral("applications/dravontile.desktop");
-const QString kPackage = QStringLiteral("mime/packages/dravontile.xml");
+// A program as the framework knows it: only by what it is handed.
+constexpr AppIdentity kIdentity{
+    .programName = "sampler",
+    .documentMimeType = "application/x-sampler-sheet",
+    .comment = "Sample sheets",
+    .categories = "Office;Education;",
+};
+const CDesktopRegistration::Names kNames{QStringLiteral("Sampler"), QStringLiteral("Sampler Sheet"),
+                                         QStringLiteral(".smp")};
+
+const QString kEntry = QStringLiteral("applications/sampler.desktop");
+const QString kPackage = QStringLiteral("mime/packages/sampler.xml");
 const QStringList kIcons = {
-    QStringLiteral("icons/hicolor/16x16/apps/dravontile.png"),
-    QStringLiteral("icons/hicolor/32x32/apps/dravontile.png"),
-    QStringLiteral("icons/hicolor/16x16/mimetypes/application-x-dravontile-document.png"),
-    QStringLiteral("icons/hicolor/32x32/mimetypes/application-x-dravontile-document.png"),
+    QStringLiteral("icons/hicolor/16x16/apps/sampler.png"),
+    QStringLiteral("icons/hicolor/32x32/apps/sampler.png"),
+    QStringLiteral("icons/hicolor/16x16/mimetypes/application-x-sampler-sheet.png"),
+    QStringLiteral("icons/hicolor/32x32/mimetypes/application-x-sampler-sheet.png"),
 };
 
 // Each test gets its own data folders; the launcher's path holds a blank and
@@ -55,8 +65,8 @@ protected:
     }
 
     CDesktopRegistration Registration() const {
-        return CDesktopRegistration(QStringLiteral("/opt/dravontile/bin/dravontile"),
-                                    QStringLiteral("/opt/Dravon 100%/bin/dravontile-open"),
+        return CDesktopRegistration(kIdentity, kNames, QStringLiteral("/opt/sampler/bin/sampler"),
+                                    QStringLiteral("/opt/Sampler 100%/bin/sampler-open"),
                                     {"app16", "app32", "doc16", "doc32"});
     }
 
@@ -69,21 +79,23 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
     ASSERT_TRUE(Registration().Register());
 
     const QByteArray entry = ReadAll(InData(kEntry));
-    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Dravontile\n"))
+    EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Sampler\n"
+                                 "Comment=Sample sheets\n"))
         << entry.constData();
-    EXPECT_TRUE(entry.contains("\nExec=\"/opt/Dravon 100%%/bin/dravontile-open\" open %f\n"))
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/Sampler 100%%/bin/sampler-open\" open %f\n"))
         << entry.constData();
-    EXPECT_TRUE(entry.contains("\nTryExec=/opt/dravontile/bin/dravontile\n"));
-    EXPECT_TRUE(entry.contains("\nMimeType=application/x-dravontile-document;\n"));
-    EXPECT_TRUE(entry.contains("\nIcon=dravontile\n"));
+    EXPECT_TRUE(entry.contains("\nTryExec=/opt/sampler/bin/sampler\n"));
+    EXPECT_TRUE(entry.contains("\nMimeType=application/x-sampler-sheet;\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=sampler\n"));
+    EXPECT_TRUE(entry.contains("\nCategories=Office;Education;\n"));
     EXPECT_TRUE(entry.contains("\n[Desktop Action print]\nName=Print\n"
-                               "Exec=\"/opt/Dravon 100%%/bin/dravontile-open\" print %f\n"));
+                               "Exec=\"/opt/Sampler 100%%/bin/sampler-open\" print %f\n"));
 
     const QByteArray package = ReadAll(InData(kPackage));
-    EXPECT_TRUE(package.contains("<mime-type type=\"application/x-dravontile-document\">"));
-    EXPECT_TRUE(package.contains("<comment>Dravon Document</comment>"));
-    EXPECT_TRUE(package.contains("<glob pattern=\"*.dvn\"/>"));
-    EXPECT_TRUE(package.contains("<icon name=\"application-x-dravontile-document\"/>"));
+    EXPECT_TRUE(package.contains("<mime-type type=\"application/x-sampler-sheet\">"));
+    EXPECT_TRUE(package.contains("<comment>Sampler Sheet</comment>"));
+    EXPECT_TRUE(package.contains("<glob pattern=\"*.smp\"/>"));
+    EXPECT_TRUE(package.contains("<icon name=\"application-x-sampler-sheet\"/>"));
 
     const QByteArray expected[] = {"app16", "app32", "doc16", "doc32"};
     for (int i = 0; i < kIcons.size(); ++i)
@@ -92,7 +104,7 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
     if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
         // The compiled database knows the type, so the desktop can use it.
         EXPECT_TRUE(ReadAll(InData(QStringLiteral("mime/globs2")))
-                        .contains("application/x-dravontile-document:*.dvn"));
+                        .contains("application/x-sampler-sheet:*.smp"));
     }
     EXPECT_FALSE(Registration().HasForeignAssociation());
 }
@@ -117,9 +129,9 @@ TEST_F(DesktopRegistration, ForeignAssociationIsLeftAlone) {
          "<?xml version=\"1.0\"?>\n<mime-info "
          "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
          "<mime-type type=\"application/x-other\"><glob "
-         "pattern=\"*.DVN\"/></mime-type></mime-info>\n"},
+         "pattern=\"*.SMP\"/></mime-type></mime-info>\n"},
         {"compiled glob list of the user", InData(QStringLiteral("mime/globs2")),
-         "50:application/x-other:*.dvn\n"},
+         "50:application/x-other:*.smp\n"},
     };
     for (const auto& claim : claims) {
         WriteAll(claim.file, claim.content);
@@ -151,15 +163,39 @@ TEST_F(DesktopRegistration, UnregisterRemovesEverythingWritten) {
         EXPECT_FALSE(QFile::exists(InData(icon))) << icon.toStdString();
     EXPECT_TRUE(QFile::exists(InData(QStringLiteral("applications/other.desktop"))));
     if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
-        EXPECT_FALSE(ReadAll(InData(QStringLiteral("mime/globs2"))).contains("dravontile"));
+        EXPECT_FALSE(ReadAll(InData(QStringLiteral("mime/globs2"))).contains("sampler"));
     }
 }
 
 TEST_F(DesktopRegistration, ControlCharacterInAPathWritesNothing) {
-    const CDesktopRegistration registration(QStringLiteral("/opt/a\nExec=evil"),
+    const CDesktopRegistration registration(kIdentity, kNames, QStringLiteral("/opt/a\nExec=evil"),
                                             QStringLiteral("/opt/b"), {});
     EXPECT_FALSE(registration.Register());
     EXPECT_FALSE(QFile::exists(InData(kEntry)));
+}
+
+// Names come from the program's string table and may hold any text.
+TEST_F(DesktopRegistration, NamesAreEscapedInThePackage) {
+    const CDesktopRegistration registration(
+        kIdentity, {kNames.title, QStringLiteral("Notes & <Sketches>"), kNames.documentExtension},
+        QStringLiteral("/opt/a"), QStringLiteral("/opt/b"), {});
+    EXPECT_TRUE(
+        registration.MimePackage().contains("<comment>Notes &amp; &lt;Sketches&gt;</comment>"));
+}
+
+// A program without a name, or without a document type, registers no more
+// than it has: nothing at all, or the program alone.
+TEST_F(DesktopRegistration, MissingNamesRegisterNoMore) {
+    EXPECT_FALSE(
+        CDesktopRegistration({}, kNames, QStringLiteral("/opt/a"), QStringLiteral("/opt/b"), {})
+            .Register());
+    EXPECT_FALSE(QFileInfo::exists(DataHome()));
+
+    ASSERT_TRUE(CDesktopRegistration(kIdentity, {kNames.title, {}, {}}, QStringLiteral("/opt/a"),
+                                     QStringLiteral("/opt/b"), {})
+                    .Register());
+    EXPECT_FALSE(ReadAll(InData(kEntry)).contains("MimeType="));
+    EXPECT_FALSE(QFile::exists(InData(kPackage)));
 }
 
 } // namespace

@@ -27,6 +27,23 @@ int RunWhileServing(const CShellLauncher& launcher, const QStringList& arguments
     return result.get();
 }
 
+TEST(ShellLauncher, LauncherAndProgramNamesPair) {
+    EXPECT_EQ(CShellLauncher::LauncherName(QStringLiteral("sampler")), "sampler-open");
+    const struct {
+        const char* launcher;
+        const char* program;
+    } rows[] = {{"sampler-open", "sampler"},
+                {"a-open-open", "a-open"},
+                {"-open", ""},
+                {"sampler", ""},
+                {"sampler-Open", ""},
+                {"", ""}};
+    for (const auto& row : rows)
+        EXPECT_EQ(CShellLauncher::ProgramNameOf(QString::fromUtf8(row.launcher)),
+                  QString::fromUtf8(row.program))
+            << row.launcher;
+}
+
 TEST(ShellLauncher, HandsEachRequestToTheRunningProgram) {
     CShellRequestServer server;
     ASSERT_EQ(server.Listen(kService), CShellRequestServer::ListenResult::Listening);
@@ -77,8 +94,8 @@ TEST(ShellLauncher, StartsTheProgramWithDdeWhenNoneRuns) {
         script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started-with\"\n");
     }
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(CShellLauncher::FindProgram(folder.filePath(QStringLiteral("dravontile-open")),
-                                          QStringLiteral("dravontile")),
+    EXPECT_EQ(CShellLauncher::FindExecutable(folder.filePath(QStringLiteral("dravontile-open")),
+                                             QStringLiteral("dravontile")),
               program);
 
     const CShellLauncher launcher(program, QStringLiteral("nobody-runs"), 1000);

@@ -57,7 +57,7 @@ TEST(PrintLoopTest, HooksInOrderAndOnePageWithoutAPageCount) {
         printer.setOutputFileName(pdf);
         return true;
     });
-    CWinApp app("Test");
+    CWinApp app;
 
     const struct {
         const char* name;

@@ -1,0 +1,23 @@
+#pragma once
+// The program's identity on the desktop: its executable's name (which also
+// names its launcher, desktop entry, MIME package and icon), its documents'
+// MIME type and its desktop entry's comment and categories. The title and
+// the document type's name and extension are in the string table (strings
+// 57344 and 129).
+//
+// Header-only constant data on the framework's Qt-free AppIdentity, so that
+// the launcher, which links only the platform library, reads the same
+// values as the program.
+
+#include "framework/platform/AppIdentity.h"
+
+namespace dravontile::res {
+
+inline constexpr AppIdentity kProgramIdentity{
+    .programName = "dravontile",
+    .documentMimeType = "application/x-dravontile-document",
+    .comment = "Repertorisation aid",
+    .categories = "Office;MedicalSoftware;",
+};
+
+} // namespace dravontile::res
