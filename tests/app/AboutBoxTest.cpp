@@ -2,6 +2,7 @@
 // the icon, "Dravontile Version 1.0" and OK; Enter and Escape close it; it
 // cannot be resized.
 
+#include "AppRun.h"
 #include "ShellFixture.h"
 
 #include "framework/core/StandardCommands.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -26,10 +26,10 @@ struct Seen {
     QString button;
 };
 
-// Looks at the modal dialog once it shows, then presses `key` in it.
+// Looks at the next modal dialog once it shows, then presses `key` in it.
 void InspectAndPress(Seen* seen, Qt::Key key) {
-    QTimer::singleShot(0, [seen, key] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    apptest::WhenModal([seen, key](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
         if (dialog == nullptr)
             return;
         seen->title = dialog->windowTitle();
