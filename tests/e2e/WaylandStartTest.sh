@@ -5,7 +5,8 @@
 #   2. the main window is "Dravontile - Dravon1", whole inside the work area
 #      (the screen below weston's panel);
 #   3. a click on "34. Brown" ticks it, and Enter puts the report into the
-#      analysis box.
+#      analysis box;
+#   4. in a second run, a key press closes the splash picture at once.
 # Weston places both windows itself (a Wayland client cannot), so the test
 # reads their places from the compositor's scene graph.
 source "$(dirname "$0")/harness.sh"
@@ -18,9 +19,11 @@ MAIN="Dravontile - Dravon1"
 # The program's views as "TITLE<tab>X1 Y1 X2 Y2", front-most first.
 views() { e2e_wl_scene "$program"; }
 
-# The splash window: the program's 520 x 317 window, untitled.
+# The splash window: the program's 520 x 317 window, untitled; in the views
+# given as $1, or on screen now.
 splash_rect() {
-  views | awk -F'\t' '{ split($2, r, " "); if (r[3] - r[1] == 520 && r[4] - r[2] == 317) { print $2; exit } }'
+  printf '%s\n' "${1:-$(views)}" |
+    awk -F'\t' '{ split($2, r, " "); if (r[3] - r[1] == 520 && r[4] - r[2] == 317) { print $2; exit } }'
 }
 
 inside() { # inside X1 Y1 X2 Y2 AX1 AY1 AX2 AY2
@@ -40,14 +43,15 @@ e2e_start_program
 program=$E2E_LAST_PID
 
 # 1. The splash picture, in front of the main window.
+# Both windows in one look at the scene.
 deadline=$((SECONDS + E2E_TIMEOUT))
-until [ -n "$(splash_rect)" ] && views | grep -q "^$MAIN	"; do
-  [ $SECONDS -ge $deadline ] && e2e_fail "no splash window and main window within ${E2E_TIMEOUT}s: $(views)"
+until scene=$(views) && [ -n "$(splash_rect "$scene")" ] && grep -q "^$MAIN	" <<<"$scene"; do
+  [ $SECONDS -ge $deadline ] && e2e_fail "no splash window and main window within ${E2E_TIMEOUT}s: $scene"
   sleep 0.1
 done
 shown_at=$(date +%s.%N)
-splash=$(splash_rect)
-order=$(views | awk -F'\t' -v m="$MAIN" -v s="$splash" '$2 == s { print "splash" } $1 == m { print "main" }' | tr '\n' ' ')
+splash=$(splash_rect "$scene")
+order=$(awk -F'\t' -v m="$MAIN" -v s="$splash" '$2 == s { print "splash" } $1 == m { print "main" }' <<<"$scene" | tr '\n' ' ')
 [ "$order" = "splash main " ] || e2e_fail "stacking front to back is \"$order\", not the splash in front of the main window"
 e2e_wl_screenshot weston-splash
 differing=$(differing_pixels "$E2E_ART/weston-splash.png" "$splash" "$DRAVONTILE_PICTURES/splash102.png")
@@ -99,4 +103,21 @@ e2e_wait_for report
 e2e_wl_move 20 1000
 sleep 0.3
 e2e_wl_screenshot weston-report
+
+# 4. A key press closes the picture at once.
+kill -TERM "$program"
+e2e_wait_exit "$program" >/dev/null
+e2e_start_program
+program=$E2E_LAST_PID
+deadline=$((SECONDS + E2E_TIMEOUT))
+until [ -n "$(splash_rect)" ]; do
+  [ $SECONDS -ge $deadline ] && e2e_fail "no splash window in the second run within ${E2E_TIMEOUT}s"
+  sleep 0.1
+done
+e2e_wl_key shift
+deadline=$((SECONDS + 2))
+while [ -n "$(splash_rect)" ]; do
+  [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown 2 s after a key press"
+  sleep 0.1
+done
 e2e_pass
