@@ -11,6 +11,9 @@ main=$(e2e_wait_window "Dravontile - Dravon1")
 # The window manager has framed the window once it reports the frame's size.
 framed() { timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | grep -q '='; }
 e2e_wait_for framed
+# A key press closes the splash picture, which would hide part of the window
+# in the screenshot.
+e2e_key "$main" shift
 sleep 0.5
 
 read -r left right top bottom <<<"$(timeout 5 xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
