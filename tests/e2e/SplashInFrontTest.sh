@@ -38,15 +38,20 @@ visible_program_windows() {
   timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null | wc -l
 }
 
-# The splash window is in front of the main window, and the screen shows
-# its picture whole where it is.
-check_in_front() {
-  local splash_at main_at differing
-  splash_at=$(stacking_index "$splash") || e2e_fail "the splash window is not managed"
-  main_at=$(stacking_index "$main") || e2e_fail "the main window is not managed"
+# The splash window is stacked in front of the main window.
+check_stacking() {
+  local splash_at main_at
+  splash_at=$(stacking_index "$splash") || e2e_fail "$1: the splash window is not managed (closed?)"
+  main_at=$(stacking_index "$main") || e2e_fail "$1: the main window is not managed"
   [ "$splash_at" -gt "$main_at" ] ||
     e2e_fail "$1: the splash window is stacked below the main window"
+}
+
+# The screen shows the splash picture whole where the splash window is.
+check_pixels() {
+  local x y w h differing
   read -r x y w h <<<"$(window_rect "$splash")"
+  [ -n "$h" ] || e2e_fail "$1: the splash window closed too early"
   e2e_screenshot "$2"
   convert "$E2E_ART/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/crop.png"
   differing=$(compare -metric AE "$E2E_ROOT/crop.png" "$DRAVONTILE_PICTURES/splash102.png" null: 2>&1 || true)
@@ -72,15 +77,19 @@ start() {
 # 1. In front of the main window, owned by it, neither above all windows nor
 # in the taskbar, centred on the work area.
 start
-check_in_front "at start" openbox-splash-over-main
-transient=$(timeout 5 xprop -id "$splash" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
-[ "$((transient))" = "$main" ] || e2e_fail "the splash window is not owned by the main window (WM_TRANSIENT_FOR $transient)"
-states=$(timeout 5 xprop -id "$splash" _NET_WM_STATE)
+# What the window manager knows first, while the picture surely shows.
+check_stacking "at start"
+transient=$(timeout 5 xprop -id "$splash" WM_TRANSIENT_FOR) || e2e_fail "the splash window closed too early"
+states=$(timeout 5 xprop -id "$splash" _NET_WM_STATE) || e2e_fail "the splash window closed too early"
+read -r x y w h <<<"$(window_rect "$splash")"
+check_pixels "at start" openbox-splash-over-main
+owner=$(sed -n 's/.*# //p' <<<"$transient")
+[ -n "$owner" ] && [ "$((owner))" = "$main" ] ||
+  e2e_fail "the splash window is not owned by the main window ($transient)"
 e2e_log "splash window states: $states"
 case "$states" in *_NET_WM_STATE_ABOVE*) e2e_fail "the splash window is kept above all windows" ;; esac
 case "$states" in *_NET_WM_STATE_SKIP_TASKBAR*) ;; *) e2e_fail "the splash window would show in the taskbar" ;; esac
 read -r wx wy ww wh _ <<<"$(timeout 5 xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')"
-read -r x y w h <<<"$(window_rect "$splash")"
 off_x=$((2 * x + w - 2 * wx - ww))
 off_y=$((2 * y + h - 2 * wy - wh))
 [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] ||
@@ -89,7 +98,8 @@ off_y=$((2 * y + h - 2 * wy - wh))
 # 2. Activating the main window keeps the picture in front of it.
 start
 e2e_activate "$main"
-check_in_front "main window activated" openbox-splash-over-active-main
+check_stacking "main window activated"
+check_pixels "main window activated" openbox-splash-over-active-main
 
 # 3. A click on the menu bar's first item closes the picture and is
 # swallowed; the next click opens the menu.
