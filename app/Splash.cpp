@@ -123,7 +123,8 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
         return -1;
     QWidget* widget = GetSafeWidget();
     // Centred over the owner when it is showing, else on the work area; the
-    // main frame is still hidden while it makes the splash window.
+    // main frame is still hidden while it makes the splash window. A Wayland
+    // compositor places windows itself and takes no position from a client.
     const QWidget* owner = widget->parentWidget();
     QRect reference;
     if (owner != nullptr && owner->isVisible() && !owner->isMinimized())
