@@ -1,6 +1,7 @@
 #include "app/Splash.h"
 
 #include "framework/core/WinApp.h"
+#include "framework/windows/OwnedWindow.h"
 #include "res/Resources.h"
 
 #include <QGuiApplication>
@@ -104,7 +105,12 @@ BOOL CSplashWindow::Create(CWnd* owner) {
     cs.cy = m_picture.height();
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
         return FALSE;
-    widget->show();
+    // In front of the main frame: shown with it when it is still hidden. The
+    // four seconds count from then, so that the picture is seen for all of them.
+    COwnedWindow::Show(widget, [this] {
+        QTimer::singleShot(kDisplayMilliseconds, Qt::PreciseTimer, GetSafeWidget(),
+                           [this] { OnTimer(kTimerId); });
+    });
     return TRUE;
 }
 
@@ -113,7 +119,8 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
         return -1;
     QWidget* widget = GetSafeWidget();
     // Centred over the owner when it is showing, else on the work area; the
-    // main frame is still hidden while it makes the splash window.
+    // main frame is still hidden while it makes the splash window. A Wayland
+    // compositor places windows itself and takes no position from a client.
     const QWidget* owner = widget->parentWidget();
     QRect reference;
     if (owner != nullptr && owner->isVisible() && !owner->isMinimized())
@@ -122,8 +129,6 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
         reference = screen->availableGeometry();
     if (reference.isValid())
         widget->move(reference.center() - QPoint(widget->width() / 2, widget->height() / 2));
-    QTimer::singleShot(kDisplayMilliseconds, Qt::PreciseTimer, widget,
-                       [this] { OnTimer(kTimerId); });
     return 0;
 }
 

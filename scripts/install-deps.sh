@@ -10,7 +10,9 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   clang clang-format libclang-rt-14-dev
   libx11-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
+  weston libweston-10-dev qt6-wayland
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-liberation fonts-dejavu-core
   python3 dpkg-dev shared-mime-info
 )

@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
     QMdiSubWindow* document = area->addSubWindow(form);
     document->setWindowTitle(QStringLiteral("Doc1"));
     document->show();
-    // As large as the program's main frame: the screen's available area.
+    // As large as the program's main frame: three quarters of the work area
+    // each way, placed by the window system.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
+        window.resize(screen->availableGeometry().size() * 3 / 4);
     window.show();
     return QApplication::exec();
 }

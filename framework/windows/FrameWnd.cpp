@@ -13,8 +13,10 @@
 #include "framework/core/WinApp.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
 #include <QToolBar>
 
 namespace dravontile {
@@ -42,6 +44,14 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
         return FALSE;
     return OnCreateClient(&cs, context);
+}
+
+QSize CFrameWnd::DefaultTopLevelSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QSize work = screen->availableGeometry().size();
+    return {work.width() * 3 / 4, work.height() * 3 / 4};
 }
 
 QWidget* CFrameWnd::CreateFrameWidget(CWnd*) {

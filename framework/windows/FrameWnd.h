@@ -36,6 +36,14 @@ public:
     const MessageMap* GetMessageMap() const override { return &messageMap; }
 
     virtual BOOL LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context);
+
+    // The size, decorations left out, that a new top-level frame opens at
+    // when nothing asks for another: three quarters of the primary screen's
+    // work area each way, so that the whole frame with its title bar and
+    // borders fits inside the work area. Its place is left to the window
+    // system, as a desktop places a new main window. An empty size when
+    // there is no screen.
+    static QSize DefaultTopLevelSize();
     // Makes the context's view inside this frame.
     virtual BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context);
     CView* CreateView(CCreateContext* context);

@@ -15,13 +15,11 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
 
@@ -48,8 +46,8 @@ const MessageMap CMDIFrameWnd::messageMap{&CFrameWnd::messageMap, messageEntries
 QWidget* CMDIFrameWnd::CreateFrameWidget(CWnd*) {
     auto* window = new QMainWindow;
     window->setWindowIcon(AfxLoadIcon(m_nIDHelp));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->availableGeometry());
+    if (const QSize size = DefaultTopLevelSize(); !size.isEmpty())
+        window->resize(size);
     return window;
 }
 

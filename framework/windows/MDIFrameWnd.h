@@ -69,8 +69,8 @@ public:
     void OnUpdateMDIWindowCmd(CCmdUI* ui);
 
 protected:
-    // A QMainWindow sized to the screen's available area, as a top-level
-    // frame opens by default.
+    // A QMainWindow at the default size of a top-level frame, placed by
+    // the window system.
     QWidget* CreateFrameWidget(CWnd* parent) override;
 
 private:

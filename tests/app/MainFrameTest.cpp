@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +290,17 @@ TEST(MainFrameFailureTest, AFailingToolbarEndsCreationWithADebugLineOnly) {
     EXPECT_NE(output.find("Failed to create toolbar\n"), std::string::npos);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, OpensAtTheDefaultSizeWhereverTheWindowSystemPlacesIt) {
+    ASSERT_TRUE(Start());
+    const QWidget* frame = Main()->GetSafeWidget();
+    // Three quarters of the offscreen platform's 800 x 800 work area, so that
+    // title bar and borders fit around it; no place asked for.
+    EXPECT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(frame->size(), QSize(600, 600));
+    EXPECT_FALSE(frame->testAttribute(Qt::WA_Moved));
+    EXPECT_FALSE(frame->isMaximized());
 }
 
 TEST_F(MainFrameTest, NewDocumentWindowsCascadeInSight) {

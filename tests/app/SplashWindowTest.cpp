@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace dravontile {
 namespace {
@@ -33,6 +34,9 @@ TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->size(), QSize(520, 317));
     EXPECT_EQ(splash->parentWidget(), Main()->GetSafeWidget());
+    // Tied to the main frame's own window, so that it stays in front of it.
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    EXPECT_EQ(splash->windowHandle()->transientParent(), Main()->GetSafeWidget()->windowHandle());
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((splash->geometry().center() - work.center()).manhattanLength(), 2);
 
@@ -45,6 +49,28 @@ TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
     CSplashWindow::ShowSplash(Main());
     EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
     CSplashWindow::GetActiveSplash()->CloseSplash();
+}
+
+TEST_F(SplashWindowTest, WaitsForTheHiddenMainFrameAndLastsFourSecondsFromThen) {
+    CDravontileApp::RegisterResources();
+    CSplashWindow::EnableSplash(TRUE);
+    auto* frame = new CMainFrame;
+    ASSERT_TRUE(
+        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
+    m_app.m_pMainWnd = frame;
+    QWidget* splash = SplashWidget();
+    ASSERT_NE(splash, nullptr);
+    QTest::qWait(1000);
+    EXPECT_FALSE(splash->isVisible());
+
+    QElapsedTimer clock;
+    frame->ShowWindow(SW_SHOW);
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([splash] { return splash->isVisible(); }, 1000));
+    EXPECT_EQ(splash->windowHandle()->transientParent(), frame->GetSafeWidget()->windowHandle());
+    QTest::qWait(static_cast<int>(3500 - clock.elapsed()));
+    EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 2000));
 }
 
 TEST_F(SplashWindowTest, FirstKeyPressClosesItAndReachesNothing) {

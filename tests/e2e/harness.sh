@@ -18,6 +18,8 @@
 #                        writes into a subfolder named after its script
 #   DRAVONTILE_PICTURES  the pictures drawn at build time (icons as PNG)
 #   E2E_TIMEOUT          default bound in seconds of every wait (10)
+#   E2E_WINDOW_MANAGER   the window manager on the X display (openbox, or
+#                        another that takes --replace, e.g. metacity)
 #
 # Every wait is bounded: a step that does not happen in time fails the test
 # with a message, a screenshot ("failure.png") and the program's log, and the
@@ -25,8 +27,12 @@
 # the temporary folder. Nothing here touches the real home folder: HOME and
 # the XDG folders point into the temporary folder before anything starts.
 #
-# No window manager runs: windows are focused with xdotool windowfocus, and
-# keys go to the focused window.
+# A window manager runs on the X display, as on a desktop: it decorates,
+# places and stacks the windows, and windows are activated through it
+# (xdotool windowactivate) before keys go to them.
+#
+# Wayland: e2e_begin_wayland starts a headless weston instead (see the
+# functions e2e_wl_* further down).
 
 set -euo pipefail
 
@@ -35,6 +41,9 @@ E2E_NAME=""
 E2E_ROOT=""
 E2E_ART=""
 E2E_XVFB_PID=""
+E2E_WM_PID=""
+E2E_WESTON_PID=""
+E2E_DBUS_PID=""
 E2E_PIDS=()
 E2E_LAST_PID=""
 
@@ -48,6 +57,8 @@ e2e_fail() {
   if [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ]; then
     timeout 10 import -window root "$E2E_ART/failure.png" 2>/dev/null &&
       e2e_log "screenshot: $E2E_ART/failure.png"
+  elif [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "$E2E_WESTON_PID" ]; then
+    (e2e_wl_screenshot failure) || true
   fi
   local log
   for log in "$E2E_ART"/*.log; do
@@ -80,6 +91,10 @@ _e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     _e2e_reap "$pid" 3 || { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
   done
+  for pid in $E2E_WM_PID $E2E_WESTON_PID $E2E_DBUS_PID; do
+    kill -TERM "$pid" 2>/dev/null
+    _e2e_reap "$pid" 3 || kill -KILL "$pid" 2>/dev/null
+  done
   if [ -n "$E2E_XVFB_PID" ]; then
     kill -TERM "$E2E_XVFB_PID" 2>/dev/null
     _e2e_reap "$E2E_XVFB_PID" 3 || kill -KILL "$E2E_XVFB_PID" 2>/dev/null
@@ -98,9 +113,9 @@ _e2e_reap() {
   return 0
 }
 
-# e2e_begin SCRIPT: names the test after SCRIPT, makes the temporary home and
-# the artifacts folder, starts Xvfb on a free display and exports DISPLAY.
-e2e_begin() {
+# _e2e_setup SCRIPT: names the test after SCRIPT, makes the temporary home
+# and the artifacts folder and points HOME and the XDG folders into it.
+_e2e_setup() {
   E2E_NAME=$(basename "${1%.*}")
   trap _e2e_cleanup EXIT
   trap 'exit 130' INT TERM
@@ -114,8 +129,15 @@ e2e_begin() {
          XDG_RUNTIME_DIR="$E2E_ROOT/runtime"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
-  export QT_QPA_PLATFORM=xcb
   unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+}
+
+# e2e_begin SCRIPT: as _e2e_setup, then starts Xvfb on a free display,
+# exports DISPLAY and starts the window manager on it.
+e2e_begin() {
+  _e2e_setup "$1"
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
 
   # Xvfb picks a free display itself and writes its number once it accepts
   # connections.
@@ -128,7 +150,27 @@ e2e_begin() {
   read -r -t "$E2E_TIMEOUT" display <"$fifo" || true
   [ -n "$display" ] || e2e_fail "Xvfb did not start within ${E2E_TIMEOUT}s"
   export DISPLAY=":$display"
-  e2e_log "test $E2E_NAME on DISPLAY=$DISPLAY, home $HOME, artifacts $E2E_ART"
+  _e2e_start_window_manager
+  e2e_log "test $E2E_NAME on DISPLAY=$DISPLAY with $E2E_WINDOW_MANAGER, home $HOME, artifacts $E2E_ART"
+}
+
+# _e2e_start_window_manager: starts $E2E_WINDOW_MANAGER (openbox by default)
+# and waits until it manages the display (it has set the root window's
+# _NET_SUPPORTING_WM_CHECK and _NET_WORKAREA).
+_e2e_start_window_manager() {
+  E2E_WINDOW_MANAGER=${E2E_WINDOW_MANAGER:-openbox}
+  case "$E2E_WINDOW_MANAGER" in
+    openbox) "$E2E_WINDOW_MANAGER" --sm-disable --replace >"$E2E_ART/wm.log" 2>&1 & ;;
+    *) "$E2E_WINDOW_MANAGER" --replace >"$E2E_ART/wm.log" 2>&1 & ;;
+  esac
+  E2E_WM_PID=$!
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        timeout 5 xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; do
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "$E2E_WINDOW_MANAGER ended at start"
+    [ $SECONDS -ge $deadline ] && e2e_fail "$E2E_WINDOW_MANAGER did not start within ${E2E_TIMEOUT}s"
+    sleep 0.1
+  done
 }
 
 # e2e_start PROGRAM ARGS...: runs PROGRAM in the background with its output in
@@ -185,13 +227,19 @@ e2e_window_title() {
   timeout 5 xdotool getwindowname "$1" 2>/dev/null
 }
 
-# e2e_key WINDOW KEY...: focuses WINDOW, then types each KEY (xdotool key
+# e2e_activate WINDOW: asks the window manager to activate WINDOW and waits
+# until it is the active window.
+e2e_activate() {
+  timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null ||
+    e2e_fail "cannot activate window $1"
+}
+
+# e2e_key WINDOW KEY...: activates WINDOW, then types each KEY (xdotool key
 # names, e.g. Escape, ctrl+n, alt+f).
 e2e_key() {
   local window=$1
   shift
-  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null ||
-    e2e_fail "cannot focus window $window"
+  e2e_activate "$window"
   timeout 5 xdotool key --delay 50 "$@" || e2e_fail "cannot send keys $*"
 }
 
@@ -253,6 +301,27 @@ e2e_wait_for() {
   done
 }
 
+# e2e_start_accessibility: a private session bus for the programs started
+# after it, with their accessibility bridge on, so that e2e_a11y can read
+# their windows (the bus starts the accessibility services itself).
+e2e_start_accessibility() {
+  local fifo="$E2E_ROOT/dbus-address" address=""
+  mkfifo "$fifo" || e2e_fail "cannot make $fifo"
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" \
+    >"$E2E_ART/dbus.log" 2>&1 &
+  E2E_DBUS_PID=$!
+  read -r -t "$E2E_TIMEOUT" address <"$fifo" || true
+  [ -n "$address" ] || e2e_fail "no session bus within ${E2E_TIMEOUT}s"
+  export DBUS_SESSION_BUS_ADDRESS=$address QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# e2e_a11y COMMAND ARGS...: what the accessibility bus shows of the program
+# last started (a11y.py has the commands); fails the test when it cannot.
+e2e_a11y() {
+  timeout $((E2E_TIMEOUT + 20)) /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" \
+    "$E2E_LAST_PID" "$@" 2>>"$E2E_ART/a11y.log" || e2e_fail "accessibility query failed: $*"
+}
+
 _e2e_regex_quote() {
   printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'
 }
@@ -312,4 +381,157 @@ PY
 ) || true
   [ ${#argv[@]} -gt 0 ] || e2e_fail "no Exec in [$group] of $entry"
   e2e_start "${argv[@]}"
+}
+
+# ---------------------------------------------------------------------------
+# Wayland: a headless weston (pixman renderer, its debug protocol on for
+# screenshots and the scene graph) with the input module of the tests
+# (WestonInputModule.cpp) for keys and clicks. The program runs on Qt's
+# wayland platform. Needs DRAVONTILE_WESTON_INPUT_MODULE.
+#
+#   e2e_begin_wayland "$0"
+#   e2e_start_program
+#   e2e_wl_wait_view "Dravontile - Dravon1"    # prints "X1 Y1 X2 Y2"
+#   e2e_wl_key Tab space Return
+#   e2e_wl_screenshot main
+#
+# Weston places every window itself; a client can neither place nor raise
+# one. What the compositor shows is read from its scene graph: each view's
+# title, place and stacking (views earlier in a layer are in front).
+
+E2E_WL_SCREEN_WIDTH=1280
+E2E_WL_SCREEN_HEIGHT=1024
+E2E_WL_INPUT=""
+E2E_WL_SERIAL=0
+
+# e2e_begin_wayland SCRIPT: as e2e_begin, with weston instead of Xvfb and a
+# window manager; exports WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland.
+e2e_begin_wayland() {
+  _e2e_setup "$1"
+  e2e_require DRAVONTILE_WESTON_INPUT_MODULE
+  unset DISPLAY
+  E2E_WL_INPUT="$XDG_RUNTIME_DIR/input"
+  mkfifo "$E2E_WL_INPUT" || e2e_fail "cannot make $E2E_WL_INPUT"
+  local socket=dravontile-e2e
+  DRAVONTILE_WESTON_INPUT="$E2E_WL_INPUT" \
+    weston --backend=headless-backend.so --use-pixman --debug --no-config \
+           --width=$E2E_WL_SCREEN_WIDTH --height=$E2E_WL_SCREEN_HEIGHT --socket=$socket \
+           --modules="$DRAVONTILE_WESTON_INPUT_MODULE" --log="$E2E_ART/weston.log" \
+           >"$E2E_ART/weston-output.log" 2>&1 &
+  E2E_WESTON_PID=$!
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q 'dravontile-input: reading' "$E2E_ART/weston.log" 2>/dev/null &&
+        WAYLAND_DISPLAY=$socket timeout 5 weston-debug scene-graph 2>/dev/null | grep -q 'panel for output'; do
+    kill -0 "$E2E_WESTON_PID" 2>/dev/null || e2e_fail "weston ended at start"
+    [ $SECONDS -ge $deadline ] && e2e_fail "weston did not start within ${E2E_TIMEOUT}s"
+    sleep 0.1
+  done
+  export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+  e2e_log "test $E2E_NAME on weston ($WAYLAND_DISPLAY), home $HOME, artifacts $E2E_ART"
+}
+
+# e2e_wl_scene: weston's scene graph now, as lines "TITLE<tab>X1 Y1 X2 Y2"
+# for the top-level windows of process PID ($1, default the last started),
+# front-most first. An untitled window shows the program's name as title.
+e2e_wl_scene() {
+  local pid=${1:-$E2E_LAST_PID}
+  timeout 5 weston-debug scene-graph 2>/dev/null | /usr/bin/python3 -c '
+import re, sys
+pid = sys.argv[1]
+view = None
+for line in sys.stdin:
+    m = re.search(r"View \d+ \(role xdg_toplevel, PID (\d+), .*top-level window \x27(.*)\x27 of ", line)
+    if m:
+        view = m.group(2) if m.group(1) == pid else None
+        continue
+    m = re.search(r"position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)", line)
+    if m and view is not None:
+        print(view + "\t" + " ".join(m.groups()))
+        view = None
+' "$pid"
+}
+
+# e2e_wl_work_area: "X1 Y1 X2 Y2" of the screen less weston's panel.
+e2e_wl_work_area() {
+  local panel
+  panel=$(timeout 5 weston-debug scene-graph 2>/dev/null |
+          awk '/panel for output/ { getline; gsub(/[(),]/, " "); print $6; exit }')
+  printf '0 %s %s %s\n' "${panel:-0}" "$E2E_WL_SCREEN_WIDTH" "$E2E_WL_SCREEN_HEIGHT"
+}
+
+# e2e_wl_wait_view TITLE [SECONDS]: waits until the program has a window
+# titled TITLE on screen and prints its place "X1 Y1 X2 Y2".
+e2e_wl_wait_view() {
+  local title=$1 deadline=$((SECONDS + ${2:-$E2E_TIMEOUT})) rect
+  while :; do
+    rect=$(e2e_wl_scene | awk -F'\t' -v t="$title" '$1 == t { print $2; exit }')
+    [ -n "$rect" ] && { printf '%s\n' "$rect"; return 0; }
+    [ $SECONDS -ge $deadline ] && e2e_fail "no window \"$title\" on weston within ${2:-$E2E_TIMEOUT}s"
+    sleep 0.1
+  done
+}
+
+# e2e_wl_screenshot NAME: the whole output into <artifacts>/NAME.png.
+e2e_wl_screenshot() {
+  local dir="$E2E_ROOT/shot" shot
+  rm -rf "$dir" && mkdir -p "$dir"
+  (cd "$dir" && timeout 15 weston-screenshooter >>"$E2E_ART/screenshooter.log" 2>&1) ||
+    e2e_fail "screenshot $1 failed"
+  shot=$(ls "$dir"/*.png 2>/dev/null | head -n 1)
+  [ -n "$shot" ] || e2e_fail "screenshot $1 wrote no file"
+  mv "$shot" "$E2E_ART/$1.png"
+  e2e_log "screenshot: $E2E_ART/$1.png"
+}
+
+# _e2e_wl_input COMMAND...: hands one command to the input module and waits
+# until weston has fed it in.
+_e2e_wl_input() {
+  E2E_WL_SERIAL=$((E2E_WL_SERIAL + 1))
+  printf '%s %s\n' "$E2E_WL_SERIAL" "$*" >"$E2E_WL_INPUT"
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until grep -q "dravontile-input: done $E2E_WL_SERIAL\$" "$E2E_ART/weston.log"; do
+    grep -q "dravontile-input: bad $E2E_WL_SERIAL\$" "$E2E_ART/weston.log" &&
+      e2e_fail "weston's input module did not understand: $*"
+    [ $SECONDS -ge $deadline ] && e2e_fail "weston did not take the input: $*"
+    sleep 0.05
+  done
+}
+
+# Linux input key codes of the xdotool key names the tests use.
+declare -A E2E_WL_KEYCODES=(
+  [Escape]=1 [BackSpace]=14 [Tab]=15 [Return]=28 [ctrl]=29 [Control_L]=29 [shift]=42
+  [Shift_L]=42 [alt]=56 [Alt_L]=56 [space]=57 [F1]=59 [F2]=60 [F3]=61 [F4]=62 [F5]=63
+  [F6]=64 [F7]=65 [F8]=66 [F9]=67 [F10]=68 [F11]=87 [F12]=88 [Home]=102 [Up]=103
+  [Prior]=104 [Left]=105 [Right]=106 [End]=107 [Down]=108 [Next]=109 [Insert]=110
+  [Delete]=111 [super]=125
+  [1]=2 [2]=3 [3]=4 [4]=5 [5]=6 [6]=7 [7]=8 [8]=9 [9]=10 [0]=11
+  [q]=16 [w]=17 [e]=18 [r]=19 [t]=20 [y]=21 [u]=22 [i]=23 [o]=24 [p]=25
+  [a]=30 [s]=31 [d]=32 [f]=33 [g]=34 [h]=35 [j]=36 [k]=37 [l]=38
+  [z]=44 [x]=45 [c]=46 [v]=47 [b]=48 [n]=49 [m]=50
+)
+
+# e2e_wl_key KEY...: types each KEY, an xdotool-style name or chord
+# (Return, Tab, ctrl+w, shift+Tab, alt+f), to the window weston has focused.
+e2e_wl_key() {
+  local chord part codes
+  for chord in "$@"; do
+    codes=()
+    IFS=+ read -r -a parts <<<"$chord"
+    for part in "${parts[@]}"; do
+      [ -n "${E2E_WL_KEYCODES[$part]:-}" ] || e2e_fail "no key code for \"$part\" in $chord"
+      codes+=("${E2E_WL_KEYCODES[$part]}")
+    done
+    _e2e_wl_input key "${codes[@]}"
+    sleep 0.05
+  done
+}
+
+# e2e_wl_click X Y: a left click at X,Y of the screen.
+e2e_wl_click() {
+  _e2e_wl_input click "$1" "$2"
+}
+
+# e2e_wl_move X Y: the pointer to X,Y of the screen.
+e2e_wl_move() {
+  _e2e_wl_input move "$1" "$2"
 }

@@ -1,0 +1,98 @@
+#include "framework/windows/OwnedWindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <X11/Xlib.h>
+// Xlib defines macros that clash with Qt's and our names.
+#undef Bool
+#undef None
+#undef Status
+#undef FocusIn
+#undef FocusOut
+#undef KeyPress
+#undef KeyRelease
+
+namespace dravontile {
+
+namespace {
+
+// On X11, asks the window manager (EWMH _NET_WM_STATE, set before the window
+// is mapped) to leave the window out of taskbars and pagers. Qt adds its own
+// states to the property when it maps the window and keeps these.
+void LeaveOutOfTaskbar(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 != nullptr ? x11->display() : nullptr;
+    if (display == nullptr)
+        return;
+    const auto id = static_cast<Window>(window->winId());
+    const Atom type = XInternAtom(display, "ATOM", False);
+    const Atom property = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom states[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                     XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
+    XChangeProperty(display, id, property, type, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(states), 2);
+    XFlush(display);
+}
+
+void ShowNow(QWidget* window, const std::function<void()>& shown) {
+    QWidget* owner = window->parentWidget();
+    if (owner != nullptr) {
+        // Both native windows exist before the link is made, so that the
+        // owned window names its owner's window, not the application's group.
+        owner->winId();
+        window->winId();
+        if (QWindow* handle = window->windowHandle())
+            handle->setTransientParent(owner->windowHandle());
+    }
+    LeaveOutOfTaskbar(window);
+    window->show();
+    if (shown)
+        shown();
+}
+
+// Waits for the owner's first show, then shows the window once the owner's
+// own window is mapped (the show event comes just before that).
+class OwnerShowWatch : public QObject {
+public:
+    OwnerShowWatch(QWidget* window, std::function<void()> shown)
+        : QObject(window), m_window(window), m_shown(std::move(shown)) {
+        window->parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == m_window->parentWidget()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, m_window, [window = m_window, shown = std::move(m_shown)] {
+                ShowNow(window, shown);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_shown;
+};
+
+} // namespace
+
+void COwnedWindow::Show(QWidget* window, std::function<void()> shown) {
+    if (window == nullptr)
+        return;
+    QWidget* owner = window->parentWidget();
+    if (owner == nullptr || owner->isVisible()) {
+        ShowNow(window, shown);
+        return;
+    }
+    new OwnerShowWatch(window, std::move(shown));
+}
+
+} // namespace dravontile
