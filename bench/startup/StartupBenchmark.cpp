@@ -51,9 +51,35 @@ bool HasTitle(Display* display, Window w, const std::string& title) {
     return false;
 }
 
+// True when window `w` or a window up to `depth` levels below it carries
+// `title`. A window manager maps its frame on the root window around the
+// program's window (openbox two levels down), and that map is the moment the
+// window shows; without one, the program's own window maps on the root.
+bool HasTitleWithin(Display* display, Window w, const std::string& title, int depth) {
+    if (HasTitle(display, w, title))
+        return true;
+    if (depth == 0)
+        return false;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0)
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = HasTitleWithin(display, children[i], title, depth - 1);
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
 // One connection for the whole run, watching the root window's children.
 Display* Connection() {
     static Display* display = [] {
+        // A window may be gone by the time its map event is read: X errors
+        // about it are expected, not fatal.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         Display* opened = XOpenDisplay(nullptr);
         if (opened != nullptr) {
             XSelectInput(opened, DefaultRootWindow(opened), SubstructureNotifyMask);
@@ -96,7 +122,7 @@ Launch Run(const char* program, const std::string& title) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && HasTitle(display, event.xmap.window, title))
+            if (event.type == MapNotify && HasTitleWithin(display, event.xmap.window, title, 3))
                 shown = true;
         }
         if (!shown)
@@ -136,8 +162,7 @@ void BM_StartUp(benchmark::State& state) {
         }
         minimalFirst = !minimalFirst;
         if (!minimal.ok || !dravontile.ok) {
-            state.SkipWithError(
-                "a window did not show (is DISPLAY an X server without a window manager?)");
+            state.SkipWithError("a window did not show (is DISPLAY an X server?)");
             return;
         }
         state.SetIterationTime(dravontile.seconds);

@@ -6,6 +6,7 @@
 
 #include "form/DravontileView.h"
 #include "knowledge/ScoreBoard.h"
+#include "res/Resources.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -55,8 +56,8 @@ TEST_F(SplashWindowTest, WaitsForTheHiddenMainFrameAndLastsFourSecondsFromThen) 
     CDravontileApp::RegisterResources();
     CSplashWindow::EnableSplash(TRUE);
     auto* frame = new CMainFrame;
-    ASSERT_TRUE(
-        frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr));
+    ASSERT_TRUE(frame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                                 nullptr));
     m_app.m_pMainWnd = frame;
     QWidget* splash = SplashWidget();
     ASSERT_NE(splash, nullptr);
