@@ -42,6 +42,7 @@ public:
 
     explicit DialogControls(QObject* parent = nullptr);
 
+    // Called once per object.
     void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,
                  Notify notify);
 
