@@ -7,10 +7,18 @@
 
 namespace dravontile {
 
-// The ranking sort: an unstable quicksort (middle element as pivot, the
-// smaller part deferred on an explicit stack) that hands ranges of eight or
-// fewer to a selection sort. `cmp(a, b)` returns <0, 0 or >0 like qsort's
+// The ranking sort: an unstable quicksort that hands ranges of eight or fewer
+// entries to a selection sort. `cmp(a, b)` returns <0, 0 or >0 like qsort's
 // comparator.
+//
+// The pivot is the middle entry of the range (at lo + size / 2), swapped to
+// the front. Partitioning leaves it at j with lo..j-1 before it and i..hi
+// after it (entries equal to the pivot that the two scans both passed, at
+// j+1..i-1, stay where they are). The larger of the two parts is then
+// pushed on an explicit stack and the sort goes on at once with the smaller
+// part; when both are the same size, the part before the pivot is pushed. A
+// part of fewer than two entries is neither pushed nor sorted; when the part
+// to go on with is that small, the range last pushed is taken from the stack.
 //
 // It is not replaceable by std::sort or any other sort: with one rubric
 // ticked most reports hold ties, and which of several equally scored

@@ -14,9 +14,13 @@ constexpr DWORD kEdged = WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICED
 constexpr DWORD kGroupBox = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
 constexpr DWORD kCheckBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_FLAT;
 
+// The control number of the group boxes: none, since nothing addresses them.
+constexpr int kUnnumbered = -1;
+
 constexpr DialogItemTemplate GroupBox(std::string_view caption, int x, int y, int cx, int cy,
                                       DWORD style, DWORD exStyle) {
-    return {DialogControlClass::Button, -1, caption, x, y, cx, cy, kGroupBox | style, exStyle};
+    return {DialogControlClass::Button, kUnnumbered, caption, x, y, cx, cy,
+            kGroupBox | style,          exStyle};
 }
 
 constexpr DialogItemTemplate kGeneral = GroupBox("General", 0, 7, 293, 59, BS_FLAT, 0);
@@ -58,6 +62,11 @@ constexpr DialogItemTemplate kAnalysisBox{DialogControlClass::Edit,
 // used and the y of its first row. Rows are 15 units apart.
 constexpr std::array<int, 8> kColumns = {6, 100, 199, 300, 399, 500, 600, 700};
 constexpr int kRowPitch = 15;
+constexpr int kCheckBoxHeight = 10;
+// In "Nature", rubrics 46 to 49 stand one unit lower and are one unit less
+// high than the other check boxes.
+constexpr int kFirstLoweredRubric = 46;
+constexpr int kLastLoweredRubric = 49;
 
 struct SectionRows {
     RubricSection section;
@@ -112,11 +121,10 @@ DialogItemTemplate RubricCheckBox(const RubricEntry& rubric) {
     const int place = rubric.number - section.first;
     const int column = rows.firstColumn + place % perRow;
     int y = rows.firstRowY + (place / perRow) * kRowPitch;
-    int height = 10;
-    // "Nature" 46 to 49 stand one unit lower and are one unit less high.
-    if (rubric.number >= 46 && rubric.number <= 49) {
+    int height = kCheckBoxHeight;
+    if (rubric.number >= kFirstLoweredRubric && rubric.number <= kLastLoweredRubric) {
         y += 1;
-        height = 9;
+        height -= 1;
     }
     return {DialogControlClass::Button,
             static_cast<int>(rubric.id),
@@ -129,16 +137,21 @@ DialogItemTemplate RubricCheckBox(const RubricEntry& rubric) {
             0};
 }
 
+// Group boxes that the template lists among the rubric check boxes, after the
+// check box of the RubricId given (template order is also the tab order).
+constexpr RubricId kBeforeColorAndModalities = 1076; // "14. Bloody"
+constexpr RubricId kBeforeNature = 1133;             // "32. Watery"
+
 std::vector<DialogItemTemplate> BuildItems() {
     std::vector<DialogItemTemplate> items = {kGeneral,       kConcomitant, kSensations, kAnalysis,
                                              kAnalyzeButton, kAnalysisBox, kSmell,      kType,
                                              kVariety,       kStageOfLife};
     for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id) {
         items.push_back(RubricCheckBox(*FindRubric(id)));
-        if (id == 1076) {
+        if (id == kBeforeColorAndModalities) {
             items.push_back(kColor);
             items.push_back(kModalities);
-        } else if (id == 1133) {
+        } else if (id == kBeforeNature) {
             items.push_back(kNature);
         }
     }

@@ -18,10 +18,10 @@ namespace dravontile::res {
 // Resource numbers.
 inline constexpr unsigned IDD_ABOUTBOX = 100;        // About dialog
 inline constexpr unsigned IDD_DRAVONTILE_FORM = 101; // symptom form
-inline constexpr unsigned IDB_SPLASH = 102;          // splash picture
-inline constexpr unsigned IDR_MAINFRAME =
-    128; // main frame: title, menu, accelerators, icon, toolbar
-inline constexpr unsigned IDR_DRAVONTYPE = 129; // document type: type string, menu, icon
+// Main frame: title, menu, accelerators, icon, toolbar.
+inline constexpr unsigned IDR_MAINFRAME = 128;
+// Document type: type string, menu, icon.
+inline constexpr unsigned IDR_DRAVONTYPE = 129;
 
 // The whole string table, in ascending order of number.
 std::span<const StringResource> StringTable();

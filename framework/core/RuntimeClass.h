@@ -29,8 +29,4 @@ template <class T> CObject* CreateObjectOf() {
     return new T;
 }
 
-template <class T> constexpr const CRuntimeClass* RUNTIME_CLASS() {
-    return &T::runtimeClass;
-}
-
 } // namespace dravontile

@@ -15,7 +15,6 @@ inline constexpr unsigned ID_FILE_OPEN = 57601;
 inline constexpr unsigned ID_FILE_CLOSE = 57602;
 inline constexpr unsigned ID_FILE_SAVE = 57603;
 inline constexpr unsigned ID_FILE_SAVE_AS = 57604;
-inline constexpr unsigned ID_FILE_PAGE_SETUP = 57605;
 inline constexpr unsigned ID_FILE_PRINT_SETUP = 57606;
 inline constexpr unsigned ID_FILE_PRINT = 57607;
 inline constexpr unsigned ID_FILE_PRINT_DIRECT = 57608;
@@ -25,9 +24,6 @@ inline constexpr unsigned ID_FILE_PRINT_PREVIEW = 57609;
 // many as its recent-file list holds.
 inline constexpr unsigned ID_FILE_MRU_FIRST = 57616;
 inline constexpr unsigned ID_FILE_MRU_FILE1 = 57616;
-inline constexpr unsigned ID_FILE_MRU_FILE2 = 57617;
-inline constexpr unsigned ID_FILE_MRU_FILE3 = 57618;
-inline constexpr unsigned ID_FILE_MRU_FILE4 = 57619;
 inline constexpr unsigned ID_FILE_MRU_FILE16 = 57631;
 inline constexpr unsigned ID_FILE_MRU_LAST = 57631;
 
@@ -42,7 +38,6 @@ inline constexpr unsigned ID_WINDOW_NEW = 57648;
 inline constexpr unsigned ID_WINDOW_ARRANGE = 57649;
 inline constexpr unsigned ID_WINDOW_CASCADE = 57650;
 inline constexpr unsigned ID_WINDOW_TILE_HORZ = 57651;
-inline constexpr unsigned ID_WINDOW_TILE_VERT = 57652;
 
 // Application commands.
 inline constexpr unsigned ID_APP_ABOUT = 57664;
@@ -78,7 +73,6 @@ inline constexpr unsigned SC_MOVE = 0xF010;
 inline constexpr unsigned SC_MINIMIZE = 0xF020;
 inline constexpr unsigned SC_MAXIMIZE = 0xF030;
 inline constexpr unsigned SC_NEXTWINDOW = 0xF040;
-inline constexpr unsigned SC_PREVWINDOW = 0xF050;
 inline constexpr unsigned SC_CLOSE = 0xF060;
 inline constexpr unsigned SC_RESTORE = 0xF120;
 inline constexpr unsigned SC_TASKLIST = 0xF130;

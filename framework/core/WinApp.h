@@ -95,8 +95,6 @@ public:
     void SetRegistryKey(const CString& company);
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
     void SaveStdProfileSettings();
-    // The store, or nullptr before SetRegistryKey.
-    CSettingsStore* GetSettingsStore() const { return m_pSettings.get(); }
     // The recent-file list behind commands 57616 and on (ID_FILE_MRU_FILE1);
     // nullptr before LoadStdProfileSettings. Owned by the application.
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }

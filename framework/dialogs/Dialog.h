@@ -51,7 +51,6 @@ public:
     void EndDialog(int result);
 
     QDialog* GetDialogWidget() const;
-    const DialogControls* GetControls() const { return m_controls; }
 
 private:
     void OnNotify(int id, UINT code);

@@ -1,7 +1,5 @@
 #include "framework/dialogs/DialogBaseUnits.h"
 
-#include "framework/resources/DialogTemplate.h"
-
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
@@ -51,10 +49,6 @@ DialogBaseUnits DialogBaseUnits::Measure(const QFont& font) {
     units.x = (width52 / 26 + 1) / 2;
     units.y = static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
     return units;
-}
-
-DialogBaseUnits DialogBaseUnits::ForTemplate(const DialogTemplate& dialog) {
-    return Measure(TemplateFont(dialog.fontName, dialog.pointSize));
 }
 
 int DialogBaseUnits::ToPixelsX(int units) const {

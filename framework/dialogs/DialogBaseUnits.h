@@ -24,8 +24,6 @@
 
 namespace dravontile {
 
-struct DialogTemplate;
-
 struct DialogBaseUnits {
     int x = 0; // pixels per 4 horizontal dialog units
     int y = 0; // pixels per 8 vertical dialog units
@@ -33,7 +31,6 @@ struct DialogBaseUnits {
     // The font that a template naming `fontName` at `pointSize` is shown in.
     static QFont TemplateFont(std::string_view fontName, int pointSize);
     static DialogBaseUnits Measure(const QFont& font);
-    static DialogBaseUnits ForTemplate(const DialogTemplate& dialog);
 
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;

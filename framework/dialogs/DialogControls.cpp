@@ -72,6 +72,16 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
     return nullptr;
 }
 
+bool IsGroupBox(const DialogItemTemplate& item) {
+    return item.controlClass == DialogControlClass::Button &&
+           (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool IsDefaultPushButton(const DialogItemTemplate& item) {
+    return item.controlClass == DialogControlClass::Button &&
+           (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
 bool IsTabStop(const DialogControls::Control& control) {
     const QWidget* widget = control.widget;
     return (control.item->style & WS_TABSTOP) != 0 && widget != nullptr && widget->isEnabled() &&
@@ -84,53 +94,79 @@ DialogControls::DialogControls(QObject* parent) : QObject(parent) {}
 
 void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units,
                              QWidget* page, Notify notify) {
-    QWidget* previousTabStop = nullptr;
+    MakeWidgets(dialog, units, page);
+    SetUpKeyboard();
+    ConnectButtons(notify);
+    NameForAssistiveTools();
+}
+
+void DialogControls::MakeWidgets(const DialogTemplate& dialog, const DialogBaseUnits& units,
+                                 QWidget* page) {
     for (const DialogItemTemplate& item : dialog.items) {
         if ((item.style & WS_VISIBLE) == 0)
             continue;
         QWidget* widget = MakeWidget(item, units, page);
         widget->setGeometry(units.ToPixels(item.x, item.y, item.cx, item.cy));
-        const bool groupBox = item.controlClass == DialogControlClass::Button &&
-                              (item.style & BS_TYPEMASK) == BS_GROUPBOX;
-        if (!groupBox) {
-            widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus
-                                                                  : Qt::ClickFocus);
-            if (!item.text.empty())
-                widget->setAccessibleName(WithoutMnemonic(TextOf(item)));
-            widget->installEventFilter(this);
-            if ((item.style & WS_TABSTOP) != 0) {
-                if (previousTabStop != nullptr)
-                    QWidget::setTabOrder(previousTabStop, widget);
-                previousTabStop = widget;
-            }
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const int id = item.id;
-            connect(button, &QAbstractButton::clicked, this, [notify, id] {
-                if (notify)
-                    notify(id, BN_CLICKED);
-            });
-            if (item.controlClass == DialogControlClass::Button &&
-                (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                m_defaultButton = button;
-        }
-        if (groupBox)
+        if (IsGroupBox(item))
             widget->lower(); // frames stay beneath the controls they hold
         m_controls.push_back({&item, widget});
+    }
+}
+
+void DialogControls::SetUpKeyboard() {
+    QWidget* previousTabStop = nullptr;
+    for (const Control& control : m_controls) {
+        if (IsGroupBox(*control.item))
+            continue;
+        const bool tabStop = (control.item->style & WS_TABSTOP) != 0;
+        control.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        control.widget->installEventFilter(this);
+        if (tabStop) {
+            if (previousTabStop != nullptr)
+                QWidget::setTabOrder(previousTabStop, control.widget);
+            previousTabStop = control.widget;
+        }
+    }
+}
+
+void DialogControls::ConnectButtons(const Notify& notify) {
+    for (const Control& control : m_controls) {
+        auto* button = qobject_cast<QAbstractButton*>(control.widget);
+        if (button == nullptr)
+            continue;
+        const int id = control.item->id;
+        connect(button, &QAbstractButton::clicked, this, [notify, id] {
+            if (notify)
+                notify(id, BN_CLICKED);
+        });
+        if (IsDefaultPushButton(*control.item))
+            m_defaultButton = button;
+    }
+}
+
+void DialogControls::NameForAssistiveTools() {
+    for (const Control& control : m_controls) {
+        if (!IsGroupBox(*control.item) && !control.item->text.empty())
+            control.widget->setAccessibleName(WithoutMnemonic(TextOf(*control.item)));
     }
     // Controls with no caption of their own (edit boxes) are named after the
     // group box that holds them, so assistive tools can tell them apart.
     for (const Control& control : m_controls) {
-        QWidget* widget = control.widget;
-        if (widget == nullptr || !widget->accessibleName().isEmpty())
+        if (!control.widget->accessibleName().isEmpty())
             continue;
-        for (const Control& box : m_controls)
-            if (auto* group = qobject_cast<DialogGroupBox*>(box.widget))
-                if (group->geometry().contains(widget->geometry())) {
-                    widget->setAccessibleName(WithoutMnemonic(group->Caption()));
-                    break;
-                }
+        const QString caption = EnclosingGroupBoxCaption(control.widget);
+        if (!caption.isEmpty())
+            control.widget->setAccessibleName(caption);
     }
+}
+
+QString DialogControls::EnclosingGroupBoxCaption(const QWidget* widget) const {
+    for (const Control& box : m_controls) {
+        if (auto* group = qobject_cast<DialogGroupBox*>(box.widget))
+            if (group->geometry().contains(widget->geometry()))
+                return WithoutMnemonic(group->Caption());
+    }
+    return {};
 }
 
 QWidget* DialogControls::Item(int id) const {
@@ -140,10 +176,6 @@ QWidget* DialogControls::Item(int id) const {
         if (control.item->id == id)
             return control.widget;
     return nullptr;
-}
-
-QAbstractButton* DialogControls::DefaultButton() const {
-    return m_defaultButton;
 }
 
 QString DialogControls::ControlText(const QWidget* widget) {

@@ -42,13 +42,13 @@ public:
 
     explicit DialogControls(QObject* parent = nullptr);
 
+    // Called once per object.
     void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,
                  Notify notify);
 
     const std::vector<Control>& Controls() const { return m_controls; }
     // The widget of control `id`, or nullptr (unnumbered or not made).
     QWidget* Item(int id) const;
-    QAbstractButton* DefaultButton() const;
 
     // Text of an edit, button or group box control; empty for others.
     static QString ControlText(const QWidget* widget);
@@ -61,8 +61,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of Realise, in order.
+    void MakeWidgets(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page);
+    void SetUpKeyboard();
+    void ConnectButtons(const Notify& notify);
+    void NameForAssistiveTools();
+
+    // Caption of the first group box whose frame holds `widget`, or empty.
+    QString EnclosingGroupBoxCaption(const QWidget* widget) const;
+
     std::vector<Control> m_controls;
-    QAbstractButton* m_defaultButton = nullptr;
+    QAbstractButton* m_defaultButton = nullptr; // BS_DEFPUSHBUTTON: Enter and Return click it
 };
 
 } // namespace dravontile

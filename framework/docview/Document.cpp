@@ -62,12 +62,6 @@ void CDocument::RemoveView(CView* view) {
         OnCloseDocument();
 }
 
-void CDocument::UpdateAllViews(CView* sender, LPARAM hint) {
-    for (CView* view : m_views)
-        if (view != sender)
-            view->OnUpdate(sender, hint);
-}
-
 void CDocument::UpdateFrameTitles() {
     for (CView* view : m_views)
         if (CFrameWnd* frame = view->GetParentFrame())

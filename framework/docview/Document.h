@@ -52,8 +52,6 @@ public:
     const std::vector<CView*>& GetViews() const { return m_views; }
     void AddView(CView* view);
     void RemoveView(CView* view);
-    // Calls OnUpdate on every view but `sender`.
-    void UpdateAllViews(CView* sender, LPARAM hint = 0);
 
     // Prepares a new, untitled document: clears the contents and the path.
     // FALSE refuses the new document.

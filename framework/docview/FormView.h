@@ -28,7 +28,6 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     const MessageMap* GetMessageMap() const override { return &messageMap; }
 
-    const DialogTemplate& GetTemplate() const { return m_template; }
     const DialogBaseUnits& GetBaseUnits() const { return m_units; }
     // The realised control `id`, or nullptr.
     QWidget* GetDlgItem(int id) const;

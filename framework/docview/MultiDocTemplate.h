@@ -18,8 +18,6 @@ public:
     void SetDefaultTitle(CDocument* doc) override;
     CDocument* OpenDocumentFile(const CString* pathName, BOOL makeVisible = TRUE) override;
 
-    UINT GetUntitledCount() const { return m_nUntitledCount; }
-
 private:
     UINT m_nUntitledCount = 0; // titles issued so far; never decreases
 };

@@ -65,7 +65,6 @@ public:
     // Drops the entry at `index` (used when a remembered file can no longer be
     // opened); the entries after it move up. An index out of range is ignored.
     void Remove(int index);
-    void Clear() { m_paths.clear(); }
 
     // Replaces the list by the one in `store`. Empty values, relative paths and
     // repeats are skipped, so a damaged or hand-edited section never gives

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSettings>
 #include <QStringDecoder>
+#include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 namespace dravontile {
 
@@ -15,59 +17,26 @@ namespace {
 // A settings file is a few hundred bytes; anything far larger is not ours.
 constexpr qint64 kMaxFileSize = 1024 * 1024;
 
-// Escapes a backslash, line breaks and every character of `specials`; when
-// `leading` is given, also those characters in first position only.
-QString Escape(const QString& text, QStringView specials, QStringView leading = {}) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\\')
-            out += u"\\\\";
-        else if (c == u'\n')
-            out += u"\\n";
-        else if (c == u'\r')
-            out += u"\\r";
-        else if (specials.contains(c) || (i == 0 && leading.contains(c))) {
-            out += u'\\';
-            out += c;
-        } else
-            out += c;
-    }
-    return out;
-}
-
-QString Unescape(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        if (c == u'\\' && i + 1 < text.size()) {
-            c = text[++i];
-            if (c == u'n')
-                c = u'\n';
-            else if (c == u'r')
-                c = u'\r';
-        }
-        out += c;
-    }
-    return out;
-}
-
-// Position of the first `wanted` at or after `from` that is not escaped by a
-// backslash, or -1.
-qsizetype FindUnescaped(QStringView line, QChar wanted, qsizetype from = 0) {
-    for (qsizetype i = from; i < line.size(); ++i) {
-        if (line[i] == u'\\')
-            ++i;
-        else if (line[i] == wanted)
-            return i;
-    }
-    return -1;
-}
+// QSettings keeps the values outside any section, its "[General]", at the top
+// level; it reads "[general]" in any case as that same section.
+const QString kTopLevelSection = QStringLiteral("General");
 
 bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Text that QSettings may be given: UTF-8 without NUL bytes. It would read
+// anything, replacing what is not text and cutting lines at a NUL.
+bool IsText(const QByteArray& bytes) {
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString KeyOf(const QString& section, const QString& entry) {
+    return SameName(section, kTopLevelSection) ? entry : section + u'/' + entry;
 }
 
 } // namespace
@@ -101,77 +70,57 @@ CSettingsStore::LoadResult CSettingsStore::Load() {
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return LoadResult::Unreadable;
-    if (bytes.size() > kMaxFileSize || !Parse(bytes)) {
-        m_sections.clear();
+    if (bytes.size() > kMaxFileSize || !IsText(bytes))
         return LoadResult::Damaged;
+
+    const QSettings settings(m_filePath, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError)
+        return LoadResult::Unreadable;
+    if (settings.status() == QSettings::FormatError)
+        return LoadResult::Damaged;
+    for (const QString& key : settings.allKeys()) {
+        // "Section/Entry", or "Entry" alone for a value outside any section.
+        const qsizetype slash = key.indexOf(u'/');
+        const QString section = slash < 0 ? kTopLevelSection : key.first(slash);
+        const QString entry = slash < 0 ? key : key.sliced(slash + 1);
+        if (section.isEmpty() || entry.isEmpty())
+            continue;
+        const QVariant value = settings.value(key);
+        // An unquoted "," makes QSettings read a list: the text is joined
+        // again at the commas (blanks beside a comma are lost).
+        WriteProfileString(section, entry,
+                           value.typeId() == QMetaType::QStringList
+                               ? value.toStringList().join(u',')
+                               : value.toString());
     }
     return LoadResult::Loaded;
 }
 
-bool CSettingsStore::Parse(const QByteArray& bytes) {
-    if (bytes.contains('\0'))
-        return false;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-
-    Section* current = nullptr;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        // A file edited with CR LF line ends; a carriage return that belongs
-        // to a value is always written escaped.
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            if (FindUnescaped(line, u']', 1) != line.size() - 1) {
-                current = nullptr; // not a section line: skip what follows
-                continue;
-            }
-            const QString name = Unescape(line.sliced(1, line.size() - 2));
-            current = FindSection(name);
-            if (current == nullptr) {
-                m_sections.push_back(Section{name, {}});
-                current = &m_sections.back();
-            }
-            continue;
-        }
-        const qsizetype separator = FindUnescaped(line, u'=');
-        if (current == nullptr || separator <= 0)
-            continue;
-        const QString name = Unescape(line.first(separator));
-        const QString value = Unescape(line.sliced(separator + 1));
-        auto existing = std::find_if(current->values.begin(), current->values.end(),
-                                     [&](const Value& v) { return SameName(v.name, name); });
-        if (existing != current->values.end())
-            existing->text = value; // the last of repeated lines wins
-        else
-            current->values.push_back(Value{name, value});
-    }
-    return true;
-}
-
 bool CSettingsStore::Save() const {
-    QString text;
+    // A folder or named pipe standing where the file should be is left alone.
+    const QFileInfo info(m_filePath);
+    if (info.exists() && !info.isFile())
+        return false;
+    std::optional<QSettings> settings;
+    settings.emplace(m_filePath, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError) {
+        // The file there cannot be read or parsed, so it read as empty. It goes
+        // first: QSettings would not write over a file it cannot read, and
+        // would go on reporting the parse error after a good write.
+        settings.reset();
+        if (!QFile::remove(m_filePath))
+            return false;
+        settings.emplace(m_filePath, QSettings::IniFormat);
+    }
+    // The file becomes the view in memory, whatever another copy of the
+    // program wrote since Load.
+    settings->clear();
     for (const Section& section : m_sections) {
-        if (section.values.empty())
-            continue;
-        text += u'[' + Escape(section.name, u"]") + QStringLiteral("]\n");
         for (const Value& value : section.values)
-            text += Escape(value.name, u"=", u";#[") + u'=' + Escape(value.text, {}) + u'\n';
+            settings->setValue(KeyOf(section.name, value.name), value.text);
     }
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        return false;
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 bool CSettingsStore::RemoveAll() {

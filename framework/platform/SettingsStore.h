@@ -15,27 +15,37 @@ namespace dravontile {
 // ~/.config (the XDG base-directory rule). For Dravontile that is
 //     ~/.config/Local AppWizard-Generated Applications/Dravontile.conf
 //
-// Format. UTF-8 text, one item per line, readable and editable by hand:
-//     [Recent File List]
+// Format. QSettings' INI format (QSettings::IniFormat), UTF-8 text that a
+// person can read and edit:
+//     [Recent%20File%20List]
 //     File1=/home/anna/cases/Smith.dvn
+//     File2="/home/anna/cases/Jones; Anna, 2024.dvn"
+//
 //     [Settings]
 //     PreviewPages=2
-// A section line is "[" name "]"; a value line is name "=" value, split at the
-// first "=" that is not escaped. Nothing is trimmed: "File1 = x" names the
-// value "File1 ", not "File1". Lines starting with ";" or "#" and blank lines
-// are comments. Inside names and values a backslash escapes the next
-// character, "\n" and "\r" stand for line feed and carriage return; the
-// writer escapes exactly what would otherwise not read back the same (a
-// backslash, a line break, "=" in a value name, "]" in a section name, a
-// leading ";", "#" or "[" of a value name), so every string round-trips.
-// Section and value names are matched without regard to case, as registry
-// names are; the spelling first written is kept.
+// QSettings escapes names as %XX (a blank is %20), puts a value in quotes when
+// it holds "=", ";", "," or blanks at either end, and writes a backslash, a
+// quote and a line break as \\, \" and \n; every value round-trips. Section
+// and value names must not hold "/" or "\", which QSettings takes for the
+// separator of nested groups. The section "General" is QSettings' "[General]",
+// the values outside any section. Section and value names are matched without
+// regard to case, as registry names are (QSettings tells case apart); the
+// spelling first written is kept.
+//
+// Files written by hand, or by this store before it used QSettings, are read
+// by QSettings' rules: a section line may hold plain blanks ("[Recent File
+// List]"), and a backslash escape means what it meant there. A value written
+// without quotes is read as QSettings reads it: ";" starts a comment, a quote
+// mark opens or closes a quoted stretch and is dropped, blanks at either end
+// are dropped, and "," splits it into a list that Load joins again at the
+// commas, without the blanks beside them.
 //
 // Lifetime. The store is read once (Load) and written once (Save); between
-// the two every Get/Write works on the copy in memory. Nothing here ever
-// fails a start: a missing, unreadable or damaged file reads as an empty store
-// (GetProfileString gives the default, GetProfileInt the default). Save
-// writes the file whole or not at all, so a crash or a full disk never leaves
+// the two every Get/Write works on the copy in memory, and the file is not
+// touched. Nothing here ever fails a start: a missing, unreadable or damaged
+// file reads as an empty store (GetProfileString gives the default,
+// GetProfileInt the default). Save writes the file whole or not at all
+// (QSettings writes through QSaveFile), so a crash or a full disk never leaves
 // a half-written settings file where a good one stood.
 //
 // How the application uses it:
@@ -49,17 +59,18 @@ namespace dravontile {
 //             store.Save();                        // not after an unregister run
 //     unregister: store.RemoveAll();
 // Two copies of the program running at once each write their own view at
-// exit; the last to exit wins, and the file is never a mixture of the two.
+// exit, one after the other (QSettings locks the file while it writes); the
+// last to exit wins.
 class CSettingsStore {
 public:
     enum class LoadResult {
         Loaded,     // the file was read
         Missing,    // no file yet: the store is empty
         Unreadable, // the file exists but could not be read: the store is empty
-        Damaged,    // not UTF-8 text, holds NUL bytes or is absurdly large: the
-                    // store is empty. A single line that makes no sense (a value
-                    // before any section, a line with no "=") is only skipped and
-                    // does not count as damage.
+        Damaged,    // not UTF-8 text, holds NUL bytes, is absurdly large or has a
+                    // line that QSettings reports as malformed (a section line
+                    // with no "]"): the store is empty. A value line with no "="
+                    // is only skipped and does not count as damage.
     };
 
     // The settings of `application` under `company`, at DefaultFilePath().
@@ -73,9 +84,11 @@ public:
     // Replaces what is in memory by the file's content (see LoadResult).
     LoadResult Load();
 
-    // Writes everything in memory to the file, creating its folder if needed.
-    // Empty sections are left out. Returns false when the file could not be
-    // written; the file on disk is then the one that was there before.
+    // Writes everything in memory to the file, creating its folder if needed;
+    // whatever the file held before is replaced. Empty sections are left out.
+    // Returns false when the file could not be written; the file on disk is
+    // then the one that was there before, or none when that one could not be
+    // read or parsed (it read as empty anyway).
     bool Save() const;
 
     // Forgets every setting and deletes the file, and the company folder if
@@ -107,7 +120,6 @@ private:
 
     Section* FindSection(const QString& name);
     const Section* FindSection(const QString& name) const;
-    bool Parse(const QByteArray& bytes);
 
     QString m_filePath;
     std::vector<Section> m_sections;

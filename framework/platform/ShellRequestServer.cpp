@@ -125,10 +125,6 @@ void CShellRequestServer::Close() {
         m_server.close(); // also removes the socket file
 }
 
-bool CShellRequestServer::IsListening() const {
-    return m_server.isListening();
-}
-
 void CShellRequestServer::OnNewConnection() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);

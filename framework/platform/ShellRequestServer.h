@@ -58,7 +58,6 @@ public:
     ListenResult Listen(const QString& serviceName,
                         const QString& topic = QStringLiteral("system"));
     void Close();
-    bool IsListening() const;
 
     // Full path of the socket for a service and topic; creates the private
     // fallback folder when needed. Empty when no private folder is available

@@ -113,11 +113,6 @@ BOOL CFrameMenu::SetMenu(UINT id) {
     return TRUE;
 }
 
-QList<QMenu*> CFrameMenu::GetPopups() const {
-    const auto found = m_built.find(m_current);
-    return found != m_built.end() ? found->second : QList<QMenu*>();
-}
-
 void CFrameMenu::UpdatePopup(QMenu* popup) {
     UpdateRecentFiles(popup);
     UpdateWindowList(popup);

@@ -52,9 +52,6 @@ public:
     // Shows the menu bar of resource `id`; FALSE when no such menu is
     // registered (the bar is left as it is).
     BOOL SetMenu(UINT id);
-    UINT GetMenuId() const { return m_current; }
-    // The popups of the menu bar now shown.
-    QList<QMenu*> GetPopups() const;
     // Brings the items of `popup` up to date, as before it opens.
     void UpdatePopup(QMenu* popup);
 

@@ -96,10 +96,6 @@ QSize CFrameWnd::GetClientSize() const {
     return widget->contentsRect().size();
 }
 
-void CFrameWnd::SetActiveView(CView* view) {
-    m_pViewActive = view;
-}
-
 CDocument* CFrameWnd::GetActiveDocument() const {
     return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
 }

@@ -49,7 +49,6 @@ public:
     CView* CreateView(CCreateContext* context);
 
     CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* view);
     virtual CDocument* GetActiveDocument() const;
     virtual CFrameWnd* GetActiveFrame() { return this; }
 
@@ -94,7 +93,6 @@ public:
     void OnDropFiles(const QStringList& paths) override;
 
     UINT GetResourceId() const { return m_nIDHelp; }
-    DWORD GetStyle() const { return m_style; }
 
 protected:
     // Makes the frame's widget under `parent` (nullptr for a top-level frame).

@@ -24,7 +24,6 @@ public:
     const MessageMap* GetMessageMap() const override { return &messageMap; }
 
     QMdiSubWindow* SubWindow() const;
-    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
     void MDIActivate();
 
     void ActivateFrame(int showCommand = -1) override;

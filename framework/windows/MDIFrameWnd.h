@@ -44,10 +44,9 @@ public:
     // WM_CREATE call this first.
     int OnCreate(LPCREATESTRUCT cs);
 
-    // The menu bar: the menu of this frame's resource number while no
-    // document window exists, the active document window's menu (its
-    // frame's resource number) while one does. Switched at idle time.
-    CFrameMenu* GetFrameMenu() const { return m_menu.get(); }
+    // Switches the menu bar, at idle time: the menu of this frame's resource
+    // number while no document window exists, the active document window's
+    // menu (its frame's resource number) while one does.
     void OnUpdateFrameMenu();
     // Caption: the frame's title (string of its resource number, else the
     // application's title); while a document window is active and not

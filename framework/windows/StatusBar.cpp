@@ -120,11 +120,6 @@ void CStatusBar::SetPaneText(int index, const CString& text) {
         label->setText(text);
 }
 
-int CStatusBar::GetPaneWidth(int index) const {
-    const QLabel* label = GetPane(index);
-    return label != nullptr ? label->width() : 0;
-}
-
 void CStatusBar::SetMessageText(const CString& text) {
     SetPaneText(0, text);
 }

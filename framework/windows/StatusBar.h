@@ -47,8 +47,6 @@ public:
     UINT GetItemID(int index) const;
     CString GetPaneText(int index) const;
     void SetPaneText(int index, const CString& text);
-    // Width in pixels that pane `index` keeps whatever it shows.
-    int GetPaneWidth(int index) const;
     QLabel* GetPane(int index) const;
 
     // The message pane.

@@ -39,8 +39,6 @@ public:
     QToolBar* GetToolBarCtrl() const;
     // The action of the first button of `id`, or nullptr.
     QAction* GetButtonAction(UINT id) const;
-    // The command numbers of the buttons in order, 0 for separators.
-    const QList<UINT>& GetItemIDs() const { return m_items; }
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 

@@ -29,13 +29,6 @@ CWnd* CWnd::FromWidget(const QWidget* widget) {
     return reinterpret_cast<CWnd*>(widget->property(kWndProperty).value<quintptr>());
 }
 
-CWnd* CWnd::FromWidgetOrAncestor(const QWidget* widget) {
-    for (; widget != nullptr; widget = widget->parentWidget())
-        if (CWnd* wnd = FromWidget(widget))
-            return wnd;
-    return nullptr;
-}
-
 void CWnd::Attach(QWidget* widget, bool owning) {
     Detach();
     m_widget = widget;

@@ -36,8 +36,6 @@ public:
     QWidget* GetSafeWidget() const { return m_widget; }
     // The CWnd that wraps `widget`, or nullptr.
     static CWnd* FromWidget(const QWidget* widget);
-    // The nearest CWnd wrapping `widget` or one of its ancestors.
-    static CWnd* FromWidgetOrAncestor(const QWidget* widget);
 
     // Binds `widget` to this object. With `owning`, deleting this object
     // deletes the widget.

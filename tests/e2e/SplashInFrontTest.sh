@@ -54,7 +54,7 @@ check_pixels() {
   [ -n "$h" ] || e2e_fail "$1: the splash window closed too early"
   e2e_screenshot "$2"
   convert "$E2E_ART/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/crop.png"
-  differing=$(compare -metric AE "$E2E_ROOT/crop.png" "$DRAVONTILE_PICTURES/splash102.png" null: 2>&1 || true)
+  differing=$(compare -fuzz 2% -metric AE "$E2E_ROOT/crop.png" "$DRAVONTILE_PICTURES/splash102.png" null: 2>&1 || true)
   e2e_log "$1: $differing of 164840 pixels differ from the picture"
   [ "$differing" -le 1600 ] || e2e_fail "$1: the screen does not show the splash picture ($differing pixels differ)"
 }

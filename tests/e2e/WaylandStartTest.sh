@@ -31,12 +31,13 @@ inside() { # inside X1 Y1 X2 Y2 AX1 AY1 AX2 AY2
 }
 
 # Pixels of the screenshot $1 inside rectangle $2 that differ from the
-# picture $3 (same size).
+# picture $3 (same size). A channel off by a step or two is the same colour:
+# the compositor may round colours on their way to the screenshot.
 differing_pixels() {
   local x1 y1 x2 y2
   read -r x1 y1 x2 y2 <<<"$2"
   convert "$1" -crop "$((x2 - x1))x$((y2 - y1))+$x1+$y1" +repage "$E2E_ROOT/crop.png"
-  compare -metric AE "$E2E_ROOT/crop.png" "$3" null: 2>&1 || true
+  compare -fuzz 2% -metric AE "$E2E_ROOT/crop.png" "$3" null: 2>&1 || true
 }
 
 e2e_start_program

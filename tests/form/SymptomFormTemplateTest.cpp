@@ -122,7 +122,7 @@ TEST(SymptomFormTemplateTest, RealisedControlsMatchTheWrittenOutTable) {
             ASSERT_EQ(type, BS_DEFPUSHBUTTON);
             auto* button = qobject_cast<QPushButton*>(widget);
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(view->Controls()->DefaultButton(), button);
+            EXPECT_TRUE(button->isDefault());
             EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
         }
     }

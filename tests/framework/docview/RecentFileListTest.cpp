@@ -124,10 +124,11 @@ TEST_F(CRecentFileListFiles, StoredAtExitAndReadAtTheNextStart) {
     }
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), QByteArray("[Recent File List]\n"
+    EXPECT_EQ(written.readAll(), QByteArray("[Recent%20File%20List]\n"
                                             "File1=/x/3.dvn\n"
                                             "File2=/x/2.dvn\n"
                                             "File3=/x/1.dvn\n"
+                                            "\n"
                                             "[Settings]\n"
                                             "PreviewPages=2\n"));
     CSettingsStore store(file);

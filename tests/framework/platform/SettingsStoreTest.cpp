@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dravontile {
 
@@ -65,10 +66,13 @@ TEST_F(SettingsStoreTest, WritesAFileAPersonCanRead) {
     store.WriteProfileInt("Settings", "PreviewPages", 2);
     store.WriteProfileString("Empty", "x", "y");
     store.RemoveEntry("Empty", "x");
+    store.WriteProfileString("Recent File List", "File3", "/home/anna/Jones; Anna, 2024.dvn");
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(ReadBytes(PathOf("a.conf")), QByteArray("[Recent File List]\n"
+    EXPECT_EQ(ReadBytes(PathOf("a.conf")), QByteArray("[Recent%20File%20List]\n"
                                                       "File1=/home/anna/My Cases/Smith.dvn\n"
                                                       "File2=/tmp/b.dvn\n"
+                                                      "File3=\"/home/anna/Jones; Anna, 2024.dvn\"\n"
+                                                      "\n"
                                                       "[Settings]\n"
                                                       "PreviewPages=2\n"));
 }
@@ -84,7 +88,7 @@ TEST_F(SettingsStoreTest, EveryNameAndValueReadsBackTheSame) {
         {"spaces in the section", "Recent File List", "File1", "/a b/c d.dvn"},
         {"equals sign in value", "S", "k", "a=b=c"},
         {"equals sign in name", "S", "a=b", "v"},
-        {"backslashes", "S\\T", "k\\", "C:\\dir\\x\\"},
+        {"backslashes", "S", "k", "C:\\dir\\x\\"},
         {"line breaks", "S\nT", "k\r\n", "one\ntwo\r\nthree\n"},
         {"bracket in section", "[a]]", "k", "v"},
         {"comment-like name", "S", ";k", "#v"},
@@ -94,6 +98,16 @@ TEST_F(SettingsStoreTest, EveryNameAndValueReadsBackTheSame) {
         {"empty value", "S", "k", ""},
         {"non-ASCII", "Réglages", "Fichier", "/home/zoë/café ☕.dvn"},
         {"escape-like text", "S", "k", "\\n is not a line break"},
+        {"percent escapes", "100%", "%41", "%41 %U0041 100%"},
+        {"semicolon", "Recent File List", "File1", "/x/a;b.dvn"},
+        {"hash", "Recent File List", "File1", "/x/#a.dvn"},
+        {"ampersand", "Recent File List", "File1", "/x/Smith & Jones.dvn"},
+        {"comma", "Recent File List", "File1", "/x/Smith, Anna.dvn"},
+        {"quotes", "Recent File List", "File1", "/x/\"a\" 'b\".dvn"},
+        {"leading at sign", "Recent File List", "File1", "@Variant(x)"},
+        {"every one of them", "Recent File List", "File1",
+         "/home/zoë/My Cases/a=b; c #d & e, \"f\" ☕ .dvn "},
+        {"the top-level section", "General", "k", "v"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -115,6 +129,46 @@ TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(store.GetProfileInt("settings", "PREVIEWPAGES", 0), 2);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(ReadBytes(PathOf("c.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+
+    // Also in a file: QSettings itself tells "settings" from "Settings".
+    WriteBytes(PathOf("c.conf"), "[settings]\npreviewpages=3\n"
+                                 "[RECENT FILE LIST]\nfile1=/x/a.dvn\n");
+    CSettingsStore read(PathOf("c.conf"));
+    ASSERT_EQ(read.Load(), CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(read.GetProfileInt("Settings", "PreviewPages", 0), 3);
+    EXPECT_EQ(read.GetProfileString("Recent File List", "File1"), "/x/a.dvn");
+}
+
+TEST_F(SettingsStoreTest, AFileWrittenBeforeQSettingsIsRead) {
+    // Written by the store's earlier hand-made writer: names unescaped, values
+    // unquoted, a backslash written as two.
+    WriteBytes(PathOf("old.conf"), "[Recent File List]\n"
+                                   "File1=/home/anna/My Cases/Smith.dvn\n"
+                                   "File2=/home/zo\xc3\xab/F\xc3\xa4lle & Notizen/a=b #1.dvn\n"
+                                   "File3=/mnt/c/dir\\\\x.dvn\n"
+                                   "File4=/x/Smith,Jones.dvn\n"
+                                   "[Settings]\n"
+                                   "PreviewPages=2\n");
+    CSettingsStore store(PathOf("old.conf"));
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File1"), "/home/anna/My Cases/Smith.dvn");
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File2"),
+              "/home/zoë/Fälle & Notizen/a=b #1.dvn");
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File3"), "/mnt/c/dir\\x.dvn");
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File4"), "/x/Smith,Jones.dvn");
+    EXPECT_EQ(store.GetProfileInt("Settings", "PreviewPages", 0), 2);
+
+    // Saved again, it takes QSettings' form.
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(PathOf("old.conf")),
+              QByteArray("[Recent%20File%20List]\n"
+                         "File1=/home/anna/My Cases/Smith.dvn\n"
+                         "File2=\"/home/zo\xc3\xab/F\xc3\xa4lle & Notizen/a=b #1.dvn\"\n"
+                         "File3=/mnt/c/dir\\\\x.dvn\n"
+                         "File4=\"/x/Smith,Jones.dvn\"\n"
+                         "\n"
+                         "[Settings]\n"
+                         "PreviewPages=2\n"));
 }
 
 TEST_F(SettingsStoreTest, HandEditedFileIsRead) {
@@ -151,7 +205,7 @@ TEST_F(SettingsStoreTest, ABadFileReadsAsEmptyAndNeverFails) {
         {"values outside a section", "File1=/x/a.dvn\nPreviewPages=2\n",
          CSettingsStore::LoadResult::Loaded},
         {"broken section lines", "[Settings\nPreviewPages=2\n[Recent File List]x\nFile1=/a\n",
-         CSettingsStore::LoadResult::Loaded},
+         CSettingsStore::LoadResult::Damaged},
         {"not a number", "[Settings]\nPreviewPages=two\n", CSettingsStore::LoadResult::Loaded},
         {"number too large", "[Settings]\nPreviewPages=99999999999\n",
          CSettingsStore::LoadResult::Loaded},
@@ -190,6 +244,79 @@ TEST_F(SettingsStoreTest, AFailedSaveLeavesTheOldFile) {
     taken.WriteProfileInt("Settings", "PreviewPages", 2);
     EXPECT_FALSE(taken.Save());
     EXPECT_TRUE(QDir(PathOf("taken.conf/inside")).exists());
+
+    // Nor is a named pipe, which must not hold up the exit.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.conf")).constData(), 0600), 0);
+    CSettingsStore pipe(PathOf("pipe.conf"));
+    pipe.WriteProfileInt("Settings", "PreviewPages", 2);
+    EXPECT_FALSE(pipe.Save());
+}
+
+TEST_F(SettingsStoreTest, SaveWritesTheWholeViewInMemory) {
+    CSettingsStore store(PathOf("v.conf"));
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Missing);
+    store.WriteProfileInt("Settings", "PreviewPages", 2);
+    // Another copy of the program saved in the meantime; QSettings on its own
+    // would keep what this store never wrote.
+    WriteBytes(PathOf("v.conf"), "[Recent%20File%20List]\nFile1=/x/other.dvn\n");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(PathOf("v.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+
+    // Nothing is written before Save, and a store never saved writes nothing.
+    {
+        CSettingsStore unsaved(PathOf("v.conf"));
+        ASSERT_EQ(unsaved.Load(), CSettingsStore::LoadResult::Loaded);
+        unsaved.WriteProfileInt("Settings", "PreviewPages", 4);
+        unsaved.RemoveSection("Settings");
+        unsaved.WriteProfileString("Recent File List", "File1", "/x/a.dvn");
+    }
+    EXPECT_EQ(ReadBytes(PathOf("v.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+}
+
+TEST_F(SettingsStoreTest, SaveReplacesADamagedFile) {
+    WriteBytes(PathOf("d.conf"), "[Settings\nPreviewPages=7\n");
+    CSettingsStore store(PathOf("d.conf"));
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Damaged);
+    store.WriteProfileInt("Settings", "PreviewPages", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(PathOf("d.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+
+    // Damaged after Load, so that Save is the first to parse it.
+    CSettingsStore later(PathOf("e.conf"));
+    ASSERT_EQ(later.Load(), CSettingsStore::LoadResult::Missing);
+    later.WriteProfileInt("Settings", "PreviewPages", 3);
+    WriteBytes(PathOf("e.conf"), "[Settings\nPreviewPages=7\n");
+    ASSERT_TRUE(later.Save());
+    EXPECT_EQ(ReadBytes(PathOf("e.conf")), QByteArray("[Settings]\nPreviewPages=3\n"));
+}
+
+TEST_F(SettingsStoreTest, DeniedPermissionsNeverFailAStartAndKeepTheFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not bind this user (superuser)";
+    // A file that may not be read reads as empty, and Save puts a good one in
+    // its place.
+    WriteBytes(PathOf("secret.conf"), "[Settings]\nPreviewPages=7\n");
+    ASSERT_TRUE(QFile::setPermissions(PathOf("secret.conf"), QFileDevice::WriteOwner));
+    CSettingsStore secret(PathOf("secret.conf"));
+    EXPECT_EQ(secret.Load(), CSettingsStore::LoadResult::Unreadable);
+    EXPECT_EQ(secret.GetProfileInt("Settings", "PreviewPages", 0), 0);
+    secret.WriteProfileInt("Settings", "PreviewPages", 2);
+    ASSERT_TRUE(secret.Save());
+    EXPECT_EQ(ReadBytes(PathOf("secret.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+
+    // In a folder that may not be written, Save fails and the file stays.
+    ASSERT_TRUE(QDir().mkpath(PathOf("locked")));
+    WriteBytes(PathOf("locked/s.conf"), "[Settings]\nPreviewPages=1\n");
+    ASSERT_TRUE(
+        QFile::setPermissions(PathOf("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    CSettingsStore locked(PathOf("locked/s.conf"));
+    ASSERT_EQ(locked.Load(), CSettingsStore::LoadResult::Loaded);
+    locked.WriteProfileInt("Settings", "PreviewPages", 2);
+    EXPECT_FALSE(locked.Save());
+    EXPECT_EQ(ReadBytes(PathOf("locked/s.conf")), QByteArray("[Settings]\nPreviewPages=1\n"));
+    EXPECT_FALSE(QFile::exists(PathOf("locked/s.conf.lock")));
+    QFile::setPermissions(PathOf("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
