@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation fonts-dejavu-core
   python3 dpkg-dev shared-mime-info
+  desktop-file-utils appstream lintian libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()
