@@ -58,6 +58,7 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter* printer, const QString& printerNa
                                ? QDir::home().filePath(QStringLiteral("print.pdf"))
                                : printer->outputFileName());
     m_file->setObjectName(QStringLiteral("outputFile"));
+    m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 40);
     m_browse = new QPushButton(QStringLiteral("&Browse..."));
     m_browse->setObjectName(QStringLiteral("browse"));
     auto* fileRow = new QHBoxLayout;
