@@ -21,7 +21,7 @@ cd "$HOME/cases"
 answer() {
   local title=$1 key=$2 pid=$3 window
   window=$(e2e_wait_window "$title")
-  for attempt in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     e2e_running "$pid" && e2e_window_shown "$title" || return 0
     # The window may close between the look and the key: no failure then.
     timeout 5 xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || return 0
@@ -72,7 +72,7 @@ e2e_start_program /p "$HOME/cases/case.dvn"
 answer "Print" Return "$E2E_LAST_PID"
 expect_status 0 "/p printed to a file"
 pdf=$(find "$HOME" -name '*.pdf' | head -n 1)
-[ -n "$pdf" ] && head -c 4 "$pdf" | grep -q '%PDF' || e2e_fail "/p wrote no PDF file"
+{ [ -n "$pdf" ] && head -c 4 "$pdf" | grep -q '%PDF'; } || e2e_fail "/p wrote no PDF file"
 
 # 4. One press of Return, once the splash picture has gone, must end it:
 # a second message box would keep the program running.

@@ -34,7 +34,7 @@ expect_one_line() {
 
 e2e_start_program -Embedding
 program=$E2E_LAST_PID
-main=$(e2e_wait_window "Dravontile - Dravon1")
+e2e_wait_window "Dravontile - Dravon1" >/dev/null
 
 # 1.
 e2e_start "$DRAVONTILE_LAUNCHER" printto case.dvn NoSuch drv port
@@ -67,7 +67,7 @@ launcher=$E2E_LAST_PID
 box=$(e2e_wait_window "Dravontile")
 [ "$(e2e_count_programs)" = 1 ] || e2e_fail "$(e2e_count_programs) programs run, expected 1"
 # The started program shows its splash picture first, which takes one key.
-for attempt in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
   e2e_running "$launcher" && e2e_window_shown "Dravontile" || break
   timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || break
   sleep 1
