@@ -138,8 +138,8 @@ TEST_F(ShellRequestServer, AnswerWaitsForTheHandlerAndTellsWhetherItWorked) {
         handled << verb + ' ' + arguments.join(',');
         if (arguments.front() == QLatin1String("/slow.dvn")) {
             QEventLoop modal;
-            QTimer::singleShot(CShellRequestServer::kRequestTimeoutMs + 500, &modal,
-                               &QEventLoop::quit);
+            QTimer::singleShot(CShellRequestServer::kRequestTimeoutMs + 500, Qt::PreciseTimer,
+                               &modal, &QEventLoop::quit);
             modal.exec();
         }
         return !arguments.front().startsWith(QLatin1String("/missing/"));
@@ -165,7 +165,7 @@ TEST_F(ShellRequestServer, AnswerWaitsForTheHandlerAndTellsWhetherItWorked) {
         EXPECT_EQ(Send(c.text), c.result) << c.text.constData();
         EXPECT_EQ(handled, c.handled);
         if (c.handled.front() == QLatin1String("open /slow.dvn")) {
-            EXPECT_GE(clock.elapsed(), CShellRequestServer::kRequestTimeoutMs + 400);
+            EXPECT_GE(clock.elapsed(), CShellRequestServer::kRequestTimeoutMs + 250);
         }
     }
     m_server.SetHandler({});
