@@ -77,6 +77,11 @@ void CSplashWindow::ShowSplash(CWnd* owner) {
 BOOL CSplashWindow::FilterSplashMessage(const MSG* msg) {
     if (ActiveSplash == nullptr || msg == nullptr)
         return FALSE;
+    // Until the picture shows (it waits for the main frame), presses belong
+    // to whatever the user sees: a message box of a print run, for one.
+    const QWidget* picture = ActiveSplash->GetSafeWidget();
+    if (picture == nullptr || !picture->isVisible())
+        return FALSE;
     switch (msg->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

@@ -2,13 +2,10 @@
 
 #include "app/Dravontile.h"
 
-#include <QApplication>
-
 namespace {
 dravontile::CDravontileApp theApp;
 }
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    return dravontile::AfxWinMain();
+    return dravontile::AfxWinMain(argc, argv);
 }

@@ -4,17 +4,26 @@
 #   cpack --config build/CPackConfig.cmake      # -> dravontile_<version>_<arch>.deb
 #
 # Layout (below the prefix, as the file-system hierarchy expects):
-#   bin/dravontile, bin/dravontile-open
+#   bin/dravontile, bin/dravontile-open, bin/dravontile-cli
 #   share/applications/dravontile.desktop
 #   share/mime/packages/dravontile.xml
+#   share/metainfo/org.dravontile.Dravontile.metainfo.xml   (AppStream)
 #   share/icons/hicolor/{16x16,32x32}/apps/dravontile.png
 #   share/icons/hicolor/{16x16,32x32}/mimetypes/application-x-dravontile-document.png
+#   share/man/man1/{dravontile,dravontile-open,dravontile-cli}.1.gz
+#   share/doc/dravontile/copyright             (from LICENSE)
+#   share/doc/dravontile/changelog.gz          (packaging/changelog.in)
 #
 # The desktop entry and the MIME package are written at build time by the
 # same code that registers the program for the user at every start. The
 # Debian package needs no maintainer scripts: the desktop's caches are
 # refreshed by the file triggers of shared-mime-info, desktop-file-utils and
 # hicolor-icon-theme.
+#
+# Cache variables for whoever builds the package:
+#   DRAVONTILE_MAINTAINER  the package's maintainer, "Name <address>"
+#   DRAVONTILE_HOMEPAGE    the project's web address (package, AppStream
+#                          homepage and screenshot)
 
 include(GNUInstallDirs)
 
@@ -51,6 +60,7 @@ foreach(program IN ITEMS dravontile dravontile-open)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+install(TARGETS dravontile-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${desktop_files_out}/dravontile.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_files_out}/dravontile.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -65,21 +75,97 @@ foreach(size IN ITEMS 16 32)
           RENAME application-x-dravontile-document.png)
 endforeach()
 
+# Manual pages, compressed as Debian installs them.
+find_program(DRAVONTILE_GZIP gzip REQUIRED)
+set(man_pages "")
+foreach(page IN ITEMS dravontile dravontile-open dravontile-cli)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${page}.1 ${PROJECT_BINARY_DIR}/man/${page}.1 @ONLY)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.1.gz
+    COMMAND ${DRAVONTILE_GZIP} -9nkf ${PROJECT_BINARY_DIR}/man/${page}.1
+    DEPENDS ${PROJECT_BINARY_DIR}/man/${page}.1
+    VERBATIM)
+  list(APPEND man_pages ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+endforeach()
+add_custom_target(dravontile_man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(DRAVONTILE_MAINTAINER "Dravontile developers <dravontile@localhost>"
+    CACHE STRING "Maintainer of the Debian package: Name <address>")
+set(DRAVONTILE_HOMEPAGE "https://dravontile.example.org"
+    CACHE STRING "The project's web address, without a trailing slash")
+
+# AppStream metadata, for software centres.
+set(metainfo org.dravontile.Dravontile.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${metainfo}.in ${PROJECT_BINARY_DIR}/desktop/${metainfo} @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The package's copyright file (machine-readable) carries LICENSE: its
+# notice (years and holder) and its text. The changelog names the
+# maintainer.
+set(doc_out ${PROJECT_BINARY_DIR}/doc)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" license_notice "${license_text}")
+set(license_notice ${CMAKE_MATCH_1})
+if(NOT license_notice)
+  message(FATAL_ERROR "LICENSE has no line \"Copyright (c) ...\"")
+endif()
+string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n" "" license_body "${license_text}")
+string(STRIP "${license_body}" license_body)
+string(REGEX REPLACE "\n\n" "\n.\n" license_body "${license_body}")
+string(REGEX REPLACE "\n" "\n " license_body "${license_body}")
+file(WRITE ${doc_out}/copyright.new
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     "Upstream-Name: Dravontile\n"
+     "Source: ${DRAVONTILE_HOMEPAGE}\n"
+     "\n"
+     "Files: *\n"
+     "Copyright: ${license_notice}\n"
+     "License: MIT\n"
+     " ${license_body}\n")
+configure_file(${doc_out}/copyright.new ${doc_out}/copyright COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${doc_out}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${doc_out}/changelog.gz
+  COMMAND ${DRAVONTILE_GZIP} -9nkf ${doc_out}/changelog
+  DEPENDS ${doc_out}/changelog
+  VERBATIM)
+add_custom_target(dravontile_package_docs ALL DEPENDS ${doc_out}/changelog.gz)
+install(FILES ${doc_out}/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dravontile)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dravontile)
-set(CPACK_PACKAGE_VENDOR "Dravontile")
-set(CPACK_PACKAGE_CONTACT "Dravontile developers <dravontile@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Repertorisation aid for homeopathic practitioners")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ranks homeopathic remedies by the symptoms of vaginal discharge complaints that a practitioner ticks on one form.")
+set(CPACK_PACKAGE_VENDOR "The Dravontile developers")
+set(CPACK_PACKAGE_CONTACT "${DRAVONTILE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRAVONTILE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "repertorisation aid for homeopathic practitioners")
+# The extended description; CPack puts the summary above it, a space in
+# front of each line and "." on the empty one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Dravontile helps homeopathic practitioners choose remedies for vaginal
+discharge complaints. Tick on one form the symptoms that the patient
+presents and press ANALYZE: the five remedies that cover them best are
+listed, each with the potencies in which it is given.
+
+The package also holds dravontile-cli, the same engine from the command
+line, for scripts.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Library dependencies are read from the programs (dpkg-shlibdeps); the rest
-# is what the desktop integration uses when present.
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DRAVONTILE_HOMEPAGE}")
+# Library dependencies are read from the programs (dpkg-shlibdeps) and added
+# to these: the font the form is measured with (without it the form's base
+# units and label widths change) and the MIME database that types *.dvn.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, shared-mime-info")
+# Qt's platform for Wayland sessions; the tools that refresh the desktop's
+# caches when present.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, desktop-file-utils, hicolor-icon-theme")
+# Directories and files as Debian expects them whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

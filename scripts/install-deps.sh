@@ -15,6 +15,7 @@ packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-liberation fonts-dejavu-core
   python3 dpkg-dev shared-mime-info
+  desktop-file-utils appstream lintian libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

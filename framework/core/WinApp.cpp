@@ -3,6 +3,7 @@
 #include "framework/platform/CommandLineInfo.h"
 #include "framework/platform/DesktopRegistration.h"
 #include "framework/docview/DocManager.h"
+#include "framework/printing/PrintSetupDialog.h"
 #include "framework/printing/PrinterDefaults.h"
 #include "framework/docview/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -150,18 +150,16 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(info.m_strFileName) != nullptr ? TRUE : FALSE;
     case CCommandLineInfo::FilePrint:
-    case CCommandLineInfo::FilePrintTo:
+    case CCommandLineInfo::FilePrintTo: {
         // Printing from the command line never shows the main window; the
-        // program ends once the print command has run.
+        // program ends once the print command has run. A file that did not
+        // open leaves no view to answer the command: nothing is printed.
         m_nCmdShow = SW_HIDE;
-        OpenDocumentFile(info.m_strFileName);
-        if (m_pMainWnd != nullptr) {
-            m_pCmdInfo = &info;
-            m_pMainWnd->SendMessage(WM_COMMAND,
-                                    MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
-            m_pCmdInfo = nullptr;
-        }
+        const bool opened = OpenDocumentFile(info.m_strFileName) != nullptr;
+        const bool printed = PrintActiveDocument(info);
+        m_nStartupExitCode = opened && printed ? 0 : 1;
         return FALSE;
+    }
     case CCommandLineInfo::FileDDE:
         m_nCmdShow = SW_HIDE;
         return TRUE;
@@ -170,6 +168,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         if (m_pSettings != nullptr)
             m_pSettings->RemoveAll();
         m_bSkipSaveSettings = true;
+        m_nStartupExitCode = 0;
         if (!info.m_bRunEmbedded)
             AfxMessageBox(QStringLiteral(
                               "System registry entries have been removed and the INI file (if any) "
@@ -199,14 +198,38 @@ void CWinApp::OnFileOpen() {
     OpenDocumentFile(fileName);
 }
 
+bool CWinApp::PrintActiveDocument(const CCommandLineInfo& info) {
+    m_nLastPrintJob = PrintNotRun;
+    if (m_pMainWnd == nullptr)
+        return false;
+    m_pCmdInfo = &info;
+    m_pMainWnd->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
+    m_pCmdInfo = nullptr;
+    return m_nLastPrintJob == PrintDone || m_nLastPrintJob == PrintCancelled;
+}
+
 void CWinApp::OnFilePrintSetup() {
     QWidget* owner = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeWidget() : nullptr;
-    if (!m_bPrinterChosen)
+    QString current = m_strPrinterName;
+    if (!m_bPrinterChosen) {
+        // Nothing chosen yet: the dialog starts on the default printer.
         GetPrinterDeviceDefaults();
-    QPageSetupDialog dialog(GetPrinter(), owner);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    if (dialog.exec() == QDialog::Accepted)
-        m_bPrinterChosen = true;
+        const CPrinterDefaults::PrinterList printers = CPrinterDefaults::ListPrinters();
+        current = !printers.defaultName.isEmpty() ? printers.defaultName : printers.names.value(0);
+    }
+    CPrintSetupDialog dialog(GetPrinter(), current, owner);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_bPrinterChosen = true;
+    m_strPrinterName = dialog.GetPrinterName();
+}
+
+void CWinApp::SetPrinterChosen() {
+    m_bPrinterChosen = true;
+    const QPrinter* printer = GetPrinter();
+    m_strPrinterName =
+        printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : QString();
 }
 
 void CWinApp::OnOpenRecentFile(UINT id) {
@@ -293,10 +316,9 @@ void CWinApp::EnableShellOpen() {
             PostQuit();
         return;
     }
-    QObject::connect(server.get(), &CShellRequestServer::commandReceived, server.get(),
-                     [this](const QString& verb, const QStringList& arguments) {
-                         OnDDECommand(verb, arguments);
-                     });
+    server->SetHandler([this](const QString& verb, const QStringList& arguments) {
+        return OnDDECommand(verb, arguments) != FALSE;
+    });
     m_pShellServer = std::move(server);
 }
 
@@ -358,7 +380,8 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
                           docTemplate->GetDocuments().end());
 
     CDocument* doc = OpenDocumentFile(path);
-    if (doc != nullptr && m_pMainWnd != nullptr) {
+    bool printed = false;
+    if (doc != nullptr) {
         CCommandLineInfo info;
         info.m_nShellCommand =
             printTo ? CCommandLineInfo::FilePrintTo : CCommandLineInfo::FilePrint;
@@ -368,16 +391,14 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
             info.m_strDriverName = arguments.at(2);
             info.m_strPortName = arguments.at(3);
         }
-        m_pCmdInfo = &info;
-        m_pMainWnd->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
-        m_pCmdInfo = nullptr;
+        printed = PrintActiveDocument(info);
         // A document opened only to be printed closes again.
         if (std::find(openBefore.begin(), openBefore.end(), doc) == openBefore.end())
             doc->OnCloseDocument();
     }
     if (!userControl)
         PostQuit();
-    return doc != nullptr ? TRUE : FALSE;
+    return printed ? TRUE : FALSE;
 }
 
 CWinApp* AfxGetApp() {
@@ -401,10 +422,22 @@ int AfxWinMain() {
         if (CWnd* main = app->m_pMainWnd)
             main->DestroyWindow();
         app->ExitInstance();
-        return 1;
+        return app->m_nStartupExitCode;
     }
     QApplication::exec();
     return app->ExitInstance();
+}
+
+int AfxWinMain(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]); // as QCoreApplication::arguments()
+    // QApplication keeps a reference to its argument count: it must outlive it.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
+    if (CWinApp* app = AfxGetApp())
+        app->SetCommandLine(arguments);
+    return AfxWinMain();
 }
 
 } // namespace dravontile

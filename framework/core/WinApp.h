@@ -109,8 +109,16 @@ public:
     void ParseCommandLine(CCommandLineInfo& info) const;
     // Carries out the record: a new document, opening a file, printing a file
     // (then FALSE, so that the program ends), waiting hidden for the desktop,
-    // or removing the settings. FALSE ends the program.
+    // or removing the settings. FALSE ends the program, with
+    // m_nStartupExitCode telling whether the record's work was done.
     virtual BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // The process's exit status when start-up ends the program by itself
+    // (InitInstance returns FALSE; AfxWinMain returns it): 0 when the command
+    // line's work was done (the file printed, or printing cancelled by the
+    // user in the Print dialog; the settings and the registration removed),
+    // 1 when it could not be (the file did not open, no printer could be
+    // used, the print job failed) and when start-up itself failed.
+    int m_nStartupExitCode = 1;
     // The record being carried out while ProcessShellCommand prints; nullptr
     // otherwise. Printing reads the printer names of "print to" from it.
     const CCommandLineInfo* m_pCmdInfo = nullptr;
@@ -122,7 +130,9 @@ public:
     virtual CDocument* OpenDocumentFile(const CString& path);
     // File Open: the "Open" dialog, then OpenDocumentFile.
     void OnFileOpen();
-    // Print Setup: the printer set-up dialog for the application's printer.
+    // Print Setup: the printer set-up dialog (CPrintSetupDialog) for the
+    // application's printer: the printer, its paper and orientation, which
+    // the next Print, Print Preview and direct print use.
     void OnFilePrintSetup();
     // ID_FILE_MRU_FILE1 + n: opens entry n of the recent-file list; an entry
     // that cannot be opened leaves the list.
@@ -136,8 +146,14 @@ public:
     // the one chosen earlier in a dialog, else the system's default printer
     // (CPrinterDefaults). FALSE when there is none.
     BOOL GetPrinterDeviceDefaults();
-    // Called once a print or set-up dialog was accepted for GetPrinter().
-    void SetPrinterChosen() { m_bPrinterChosen = true; }
+    // Called once the Print dialog was accepted for GetPrinter(): the printer
+    // it names (none for a file) is the one chosen from now on.
+    void SetPrinterChosen();
+    // How the last print job of CView::OnFilePrint ended; the command line's
+    // and the desktop's print requests report it. PrintNotRun: no view
+    // answered the print command (no document is open).
+    enum PrintJobResult { PrintNotRun, PrintDone, PrintCancelled, PrintFailed };
+    PrintJobResult m_nLastPrintJob = PrintNotRun;
     // Pages shown at once by print preview (1 or 2); 0 when never chosen.
     int m_nNumPreviewPages = 0;
     // Set by an unregister run: no settings are written at exit.
@@ -168,7 +184,9 @@ public:
     //             ID_FILE_PRINT_DIRECT) and closes it again unless it was
     //             open before; a program started hidden only for this ends;
     //   "printto" as "print", on the printer, driver and port named next.
-    // FALSE when the verb is unknown or the file could not be opened.
+    // FALSE when the verb is unknown, the file could not be opened or the
+    // print job did not run or failed (a print cancelled by the user in the
+    // Print dialog is no failure).
     virtual BOOL OnDDECommand(const CString& verb, const QStringList& arguments);
 
 protected:
@@ -184,11 +202,16 @@ protected:
     virtual void PostQuit();
 
 private:
+    // Sends ID_FILE_PRINT_DIRECT for `info` to the main frame; true when the
+    // job printed or the user cancelled it in the Print dialog.
+    bool PrintActiveDocument(const CCommandLineInfo& info);
+
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CSettingsStore> m_pSettings;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bPrinterChosen = false;
+    QString m_strPrinterName; // the printer chosen, by name; empty for a file
     std::optional<QStringList> m_commandLine;
     std::unique_ptr<CShellRequestServer> m_pShellServer;
 };
@@ -201,7 +224,15 @@ CWnd* AfxGetMainWnd();
 // application object.
 CString AfxGetAppName();
 // Runs the application object: InitInstance, the event loop, ExitInstance.
-// Needs a QApplication. Returns the process exit code.
+// Needs a QApplication. Returns the process exit code: the event loop's, or
+// m_nStartupExitCode when InitInstance ended the program.
 int AfxWinMain();
+// The whole of a program's main(): makes the QApplication, gives the
+// application object the command line (SetCommandLine) and runs
+// AfxWinMain(). Qt is handed only the program name, so that every argument
+// is read by the program's own rules (ParseCommandLine) and none is taken as
+// one of Qt's options ("-platform", "-reverse", ...); Qt's environment
+// variables (QT_QPA_PLATFORM and the like) work as ever.
+int AfxWinMain(int argc, char** argv);
 
 } // namespace dravontile

@@ -92,8 +92,18 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     info->m_pPrinter = printer;
 
     const CCommandLineInfo* command = app->m_pCmdInfo;
-    if (command != nullptr && command->m_nShellCommand == CCommandLineInfo::FilePrintTo)
-        return CPrinterDefaults::FindPrinter(*printer, command->m_strPrinterName) ? TRUE : FALSE;
+    if (command != nullptr && command->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        info->m_pJobPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!CPrinterDefaults::FindPrinter(*info->m_pJobPrinter, command->m_strPrinterName)) {
+            info->m_pJobPrinter.reset();
+            info->m_pPrinter = nullptr;
+            AfxMessageBox(CPrinterDefaults::UnusablePrinterMessage(command->m_strPrinterName),
+                          MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+        info->m_pPrinter = info->m_pJobPrinter.get();
+        return TRUE;
+    }
     if ((info->m_bDirect || info->m_bPreview) && app->GetPrinterDeviceDefaults())
         return TRUE;
 
@@ -107,8 +117,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
         // Without a page count there is no range to choose.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        info->m_bDialogCancelled = TRUE;
         return FALSE;
+    }
     app->SetPrinterChosen();
     if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
         info->m_nFromPage = static_cast<UINT>(printer->fromPage());
@@ -118,21 +130,34 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
 }
 
 void CView::OnFilePrint(UINT commandId) {
+    CWinApp* app = AfxGetApp();
+    const auto report = [app](CWinApp::PrintJobResult result) {
+        if (app != nullptr)
+            app->m_nLastPrintJob = result;
+    };
     CPrintInfo info;
     info.m_bDirect = commandId == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
-    if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr)
+    if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) {
+        report(info.m_bDialogCancelled ? CWinApp::PrintCancelled : CWinApp::PrintFailed);
         return;
+    }
     QPrinter* printer = info.m_pPrinter;
     if (m_pDocument != nullptr)
         printer->setDocName(m_pDocument->GetTitle());
     QPainter painter;
     if (!painter.begin(printer)) {
         AfxMessageBox(QStringLiteral("Failed to start the print job."), MB_OK | MB_ICONEXCLAMATION);
+        report(CWinApp::PrintFailed);
         return;
     }
     CDC dc(&painter, true);
     RunPrintLoop(dc, info);
-    painter.end();
+    if (!painter.end() || printer->printerState() == QPrinter::Error) {
+        AfxMessageBox(QStringLiteral("The print job failed."), MB_OK | MB_ICONEXCLAMATION);
+        report(CWinApp::PrintFailed);
+        return;
+    }
+    report(CWinApp::PrintDone);
 }
 
 void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {

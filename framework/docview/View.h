@@ -63,13 +63,17 @@ public:
 
     // Finds the printer for the job into info->m_pPrinter (the application's
     // printer). Print asks with the Print dialog; the direct print command
-    // and print preview take the default printer without asking, and ask
-    // only when there is none; printing from the command line to a named
-    // printer takes that printer. FALSE when the user cancels or there is
-    // no printer.
+    // and print preview take the printer chosen earlier in this run (Print
+    // Setup or a Print dialog), else the default printer, without asking,
+    // and ask only when there is none; printing to a printer named by the
+    // command line or the desktop takes that printer, for this job alone
+    // (info->m_pJobPrinter), and when it cannot be used says so in a
+    // message box. FALSE when the user cancels (info->m_bDialogCancelled
+    // set) or there is no printer.
     BOOL DoPreparePrinting(CPrintInfo* info);
     // ID_FILE_PRINT (with the Print dialog) and ID_FILE_PRINT_DIRECT
-    // (without it): the whole print job.
+    // (without it): the whole print job. How it ended goes to the
+    // application's m_nLastPrintJob.
     void OnFilePrint(UINT commandId);
     // ID_FILE_PRINT_PREVIEW: the preview in place of the main frame's
     // document area (CPreviewView), once the printer is settled.

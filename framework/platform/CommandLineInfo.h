@@ -66,8 +66,8 @@ private:
 };
 
 // Fills `info` from `arguments`, the command line WITHOUT the program's own
-// name (for a running QApplication: QCoreApplication::arguments().mid(1), from
-// which Qt has already taken its own options such as "-platform").
+// name. Qt's own options ("-platform", "-reverse", ...) are no exception:
+// they are switches like any other, and ignored.
 void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info);
 
 } // namespace dravontile

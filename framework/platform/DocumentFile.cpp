@@ -73,9 +73,15 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
             return false;
         }
         // A read-only file is not silently replaced just because its folder
-        // is writable.
+        // is writable. A file with no write permission bit at all counts as
+        // read-only also for a user whom the bits do not bind (the superuser,
+        // for whom access() allows everything).
         if (::access(native.constData(), W_OK) != 0) {
             Fill(error, CFileException::FromOsError(errno, path, writing));
+            return false;
+        }
+        if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            Fill(error, CFileException::FromOsError(EACCES, path, writing));
             return false;
         }
     }

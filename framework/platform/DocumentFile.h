@@ -26,9 +26,11 @@ public:
     // Fails, filling `error` (when not null) with the cause and returning
     // false, when: the name is empty or not a possible file name
     // (invalidFileName); a folder on the way is missing (badPath); `path` is a
-    // folder, a device or named pipe, an existing file we may not write, or
-    // lies in a folder we may not write (accessDenied); the disk or quota is full (diskFull); or
-    // for another cause of the system (see CFileException::OsErrorToCause).
+    // folder, a device or named pipe, an existing file we may not write or
+    // that has no write permission bit at all (read-only for every user, the
+    // superuser included), or lies in a folder we may not write
+    // (accessDenied); the disk or quota is full (diskFull); or for another
+    // cause of the system (see CFileException::OsErrorToCause).
     static bool WriteWhole(const QString& path, const QByteArray& contents,
                            CFileException* error = nullptr);
 

@@ -12,8 +12,8 @@ namespace dravontile {
 // Where they live. One file per application,
 //     <config>/<company>/<application>.conf
 // where <config> is $XDG_CONFIG_HOME when that is an absolute path, else
-// ~/.config (the XDG base-directory rule). For Dravontile that is
-//     ~/.config/Local AppWizard-Generated Applications/Dravontile.conf
+// ~/.config (the XDG base-directory rule), e.g.
+//     ~/.config/Example Company/Example.conf
 //
 // Format. QSettings' INI format (QSettings::IniFormat), UTF-8 text that a
 // person can read and edit:

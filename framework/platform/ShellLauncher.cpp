@@ -22,6 +22,17 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
+// What the program could not do; it has told the user why in its window.
+QString RefusalMessage(const std::string& verb, const QStringList& arguments) {
+    const QString file = QFileInfo(arguments.at(1)).absoluteFilePath();
+    if (verb == "open")
+        return QStringLiteral("the program could not open %1").arg(file);
+    if (verb == "printto")
+        return QStringLiteral("the program could not print %1 on the printer \"%2\"")
+            .arg(file, arguments.at(2));
+    return QStringLiteral("the program could not print %1").arg(file);
+}
+
 } // namespace
 
 CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs)
@@ -102,7 +113,7 @@ int CShellLauncher::Run(const QStringList& arguments) const {
     case CShellRequestClient::Result::Accepted:
         return kExitOk;
     case CShellRequestClient::Result::Rejected:
-        return Complain(QStringLiteral("the program refused the request"), kExitFailed);
+        return Complain(RefusalMessage(command.verb, arguments), kExitFailed);
     case CShellRequestClient::Result::NoServer:
         return Complain(QStringLiteral("the program did not start in time"), kExitFailed);
     case CShellRequestClient::Result::Failed:

@@ -18,8 +18,14 @@
 // text then. Programs are started with an argument list, never through a
 // shell.
 //
-// Exit status: 0 the program accepted the request (or was started), 1 it
-// could not be reached or refused the request, 2 wrong use of the launcher.
+// The launcher waits until the program has carried the request out, which
+// may take as long as the user takes with a message box or the Print dialog.
+//
+// Exit status: 0 the program carried the request out (or was started; a
+// print that the user cancelled in the Print dialog counts as carried out),
+// 1 it could not be reached or could not carry the request out (the file did
+// not open, the printer cannot be used, the print job failed), 2 wrong use
+// of the launcher. Every failure writes one line to standard error.
 
 #include <QString>
 #include <QStringList>

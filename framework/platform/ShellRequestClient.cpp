@@ -10,8 +10,9 @@
 
 namespace dravontile {
 
-CShellRequestClient::Result
-CShellRequestClient::Send(const QString& socketPath, const QByteArray& commandText, int timeoutMs) {
+CShellRequestClient::Result CShellRequestClient::Send(const QString& socketPath,
+                                                      const QByteArray& commandText, int timeoutMs,
+                                                      int answerTimeoutMs) {
     if (commandText.isEmpty() || commandText.size() > CShellRequestServer::kMaxRequestBytes)
         return Result::Rejected;
     const QDeadlineTimer deadline(timeoutMs);
@@ -28,10 +29,11 @@ CShellRequestClient::Send(const QString& socketPath, const QByteArray& commandTe
         if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
             return Result::Failed;
     }
+    const QDeadlineTimer answerDeadline(answerTimeoutMs); // negative: for ever
     QByteArray answer;
     while (!answer.endsWith('\n') && answer.size() < 16) {
         if (socket.bytesAvailable() == 0 &&
-            !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            !socket.waitForReadyRead(static_cast<int>(answerDeadline.remainingTime())))
             break;
         answer += socket.readAll();
     }

@@ -12,15 +12,18 @@ namespace dravontile {
 class CShellRequestClient {
 public:
     enum class Result {
-        Accepted, // the server parsed the text and will carry it out
-        Rejected, // the server answered that the text is malformed
+        Accepted, // the program carried every command out
+        Rejected, // the text is malformed, or a command could not be carried out
         NoServer, // nobody listens at the socket (no program runs)
-        Failed    // connected, but no complete answer within the time
+        Failed    // connected, but no complete answer
     };
 
-    // commandText in CShellCommandParser syntax; timeoutMs bounds the whole
-    // exchange.
-    static Result Send(const QString& socketPath, const QByteArray& commandText, int timeoutMs);
+    // commandText in CShellCommandParser syntax. timeoutMs bounds connecting
+    // and sending; answerTimeoutMs bounds the wait for the answer once the
+    // text is sent, -1 waiting until the program answers or closes the
+    // connection (carrying a request out may wait for the user).
+    static Result Send(const QString& socketPath, const QByteArray& commandText, int timeoutMs,
+                       int answerTimeoutMs = -1);
 };
 
 } // namespace dravontile

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 #include <QtEndian>
 
@@ -139,7 +140,12 @@ void CShellRequestServer::OnNewConnection() {
         connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        QTimer::singleShot(kRequestTimeoutMs, socket, [socket] { Drop(socket); });
+        // Cut off a request that does not arrive in time (stopped once it has).
+        auto* limit = new QTimer(socket);
+        limit->setObjectName(QStringLiteral("requestTimeLimit"));
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, socket, [socket] { Drop(socket); });
+        limit->start(kRequestTimeoutMs);
         if (socket->bytesAvailable() > 0)
             OnReadyRead(socket);
     }
@@ -164,22 +170,34 @@ void CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
         return;
     }
     const QByteArray request = socket->readAll().mid(kHeaderBytes);
-    // This connection has had its say; anything further is not read.
+    // This connection has had its say; anything further is not read, and the
+    // answer may take as long as carrying the request out does.
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    if (auto* limit = socket->findChild<QTimer*>(QStringLiteral("requestTimeLimit")))
+        limit->stop();
 
     std::vector<ShellCommand> commands;
-    const bool ok = CShellCommandParser::Parse(
+    bool done = CShellCommandParser::Parse(
         std::string_view(request.constData(), static_cast<std::size_t>(request.size())), commands);
-    socket->write(ok ? "OK\n" : "ERROR\n");
-    socket->flush();
-    socket->disconnectFromServer();
+    if (!done)
+        commands.clear(); // all or nothing
 
+    // A handler may run a modal loop, in which the client can go away.
+    const QPointer<QLocalSocket> client(socket);
     for (const ShellCommand& command : commands) {
         QStringList arguments;
         for (const std::string& argument : command.arguments)
             arguments << QFile::decodeName(QByteArray::fromStdString(argument));
-        emit commandReceived(QString::fromStdString(command.verb), arguments);
+        const QString verb = QString::fromStdString(command.verb);
+        emit commandReceived(verb, arguments);
+        if (m_handler && !m_handler(verb, arguments))
+            done = false;
     }
+    if (client == nullptr)
+        return;
+    client->write(done ? "OK\n" : "ERROR\n");
+    client->flush();
+    client->disconnectFromServer();
 }
 
 } // namespace dravontile

@@ -13,17 +13,23 @@
 // Wire format, one request per connection:
 //   client -> server: 4-byte big-endian length N (1..kMaxRequestBytes),
 //                     then N bytes of command text (CShellCommandParser syntax)
-//   server -> client: "OK\n" when every command was accepted, "ERROR\n" when
-//                     the text did not parse (nothing is then carried out)
+//   server -> client: "OK\n" once every command has been carried out,
+//                     "ERROR\n" when the text did not parse (nothing is then
+//                     carried out) or a command could not be carried out
 // A request that is oversized, carries bytes beyond its length, or is not
 // complete within kRequestTimeoutMs is dropped and the connection closed,
-// with no command emitted. At most kMaxConnections are served at once.
+// with no command emitted. At most kMaxConnections are served at once. The
+// time limit covers receiving the request only: carrying it out may take as
+// long as the user takes (a message box, the Print dialog), and the answer
+// waits for it.
 //
-// The server emits commandReceived once per command, in order, after the
-// reply has been queued; the application carries the command out. Paths are
-// decoded from the file system's encoding (QFile::decodeName). A slot must
-// not delete the server directly (use deleteLater): further commands of the
-// same request may still be emitted after it returns.
+// For each command, in order, the server emits commandReceived and then calls
+// the handler (SetHandler), which carries the command out and tells whether
+// that worked; every command of a request is carried out even when an
+// earlier one failed. Without a handler a command counts as carried out.
+// Paths are decoded from the file system's encoding (QFile::decodeName). The
+// handler and the slots must not delete the server directly (use
+// deleteLater): further commands of the same request may still follow.
 //
 // Ownership: the server owns its connections; destroying it closes them and
 // removes the socket file.
@@ -32,6 +38,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QLocalSocket;
 
@@ -65,6 +73,11 @@ public:
     // digits, '.', '_' and '-'.
     static QString SocketPathFor(const QString& serviceName, const QString& topic);
 
+    // Carries out one command; false when it could not be carried out (the
+    // request is then answered "ERROR\n"). It may run a modal loop.
+    using Handler = std::function<bool(const QString& verb, const QStringList& arguments)>;
+    void SetHandler(Handler handler) { m_handler = std::move(handler); }
+
 signals:
     void commandReceived(const QString& verb, const QStringList& arguments);
 
@@ -73,6 +86,7 @@ private:
     void OnReadyRead(QLocalSocket* socket);
 
     QLocalServer m_server;
+    Handler m_handler;
     int m_connections = 0;
 };
 

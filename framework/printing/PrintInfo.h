@@ -8,9 +8,10 @@
 
 #include "framework/core/WinTypes.h"
 
+#include <QPrinter>
 #include <QRect>
 
-class QPrinter;
+#include <memory>
 
 namespace dravontile {
 
@@ -28,13 +29,18 @@ public:
 
     BOOL m_bDirect = FALSE;          // print without the Print dialog (default printer)
     BOOL m_bPreview = FALSE;         // print preview, not printing
+    BOOL m_bDialogCancelled = FALSE; // set when the user cancelled the Print dialog
     BOOL m_bContinuePrinting = TRUE; // cleared to end the job after this page
     UINT m_nCurPage = 1;
     UINT m_nFromPage = 0; // 0: no range chosen
     UINT m_nToPage = 0;
     UINT m_nNumPreviewPages = 1;    // pages shown at once in preview (1 or 2)
     QRect m_rectDraw;               // the printable area of the page, device pixels
-    QPrinter* m_pPrinter = nullptr; // the printer; owned by the application
+    QPrinter* m_pPrinter = nullptr; // the printer; the application's, or m_pJobPrinter
+    // A printer of this job alone: printing to a printer named by the
+    // desktop or the command line leaves the application's printer, which
+    // the user set up, as it was.
+    std::unique_ptr<QPrinter> m_pJobPrinter;
 
 private:
     UINT m_nMinPage = 1;

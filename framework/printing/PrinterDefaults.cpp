@@ -12,7 +12,26 @@ CPrinterDefaults::Probe& CurrentProbe() {
     return probe;
 }
 
+CPrinterDefaults::Lister& CurrentLister() {
+    static CPrinterDefaults::Lister lister;
+    return lister;
+}
+
 } // namespace
+
+CPrinterDefaults::PrinterList CPrinterDefaults::ListPrinters() {
+    if (const Lister& lister = CurrentLister())
+        return lister();
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+void CPrinterDefaults::SetLister(Lister lister) {
+    CurrentLister() = std::move(lister);
+}
+
+QString CPrinterDefaults::UnusablePrinterMessage(const QString& printerName) {
+    return QStringLiteral("The printer \"%1\" cannot be used.").arg(printerName);
+}
 
 bool CPrinterDefaults::FindPrinter(QPrinter& printer, const QString& printerName) {
     const Probe& probe = CurrentProbe();

@@ -3,11 +3,13 @@
 //
 // Printing without a dialog (the direct print command, print preview, Print
 // Setup's starting point) needs the system's default printer; when there is
-// none, the caller shows the Print dialog instead. The question is asked
-// through a replaceable probe, so that tests (and machines without a print
-// system) can supply a printer, for instance one that writes a PDF file.
+// none, the caller shows the Print dialog instead. The questions are asked
+// through a replaceable probe and lister, so that tests (and machines
+// without a print system) can supply printers, for instance ones that write
+// PDF files.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,6 +32,21 @@ public:
 
     // The system's answer, whatever probe is set.
     static bool FindSystemPrinter(QPrinter& printer, const QString& printerName);
+
+    // The printers that can be chosen by name (Print Setup), and the default
+    // one among them (empty when there is none).
+    struct PrinterList {
+        QStringList names;
+        QString defaultName;
+    };
+    using Lister = std::function<PrinterList()>;
+    static PrinterList ListPrinters();
+    // Replaces the list; an empty lister restores the system's (QPrinterInfo).
+    static void SetLister(Lister lister);
+
+    // The message for a printer, named by the user, the desktop or the
+    // command line, that cannot be used.
+    static QString UnusablePrinterMessage(const QString& printerName);
 };
 
 } // namespace dravontile

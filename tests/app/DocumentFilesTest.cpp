@@ -7,6 +7,7 @@
 #include "framework/core/CmdUI.h"
 #include "framework/core/StandardCommands.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -261,6 +262,49 @@ TEST_F(DocumentFilesTest, FailuresKeepTheDocumentAsItWas) {
     }
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"kept.dvn"}));
+}
+
+// Save As over a file that nobody may write (mode 0444): "Yes" to the
+// replace question still ends in the denial, for every user, the superuser
+// included; the file keeps its content and its mode, the document its name.
+TEST_F(DocumentFilesTest, SaveAsOverAReadOnlyFileIsDeniedAfterTheReplaceQuestion) {
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    const QString old = MakeFile(QStringLiteral("Old.dvn"), "keep me");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(old, readOnly));
+
+    auto asked = std::make_shared<bool>(false);
+    auto denial = std::make_shared<std::shared_ptr<ModalWatch>>();
+    WhenModal([asked, denial](QWidget* dialog) {
+        WhenModal(
+            [asked](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                ASSERT_NE(box, nullptr);
+                *asked = true;
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("Old.dvn"));
+        QTest::keyClick(edit, Qt::Key_Return); // runs the question's own loop
+        // The dialog has closed; the next modal is the file-error message.
+        *denial = AcceptMessageBox();
+    });
+    run.Command(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(*asked);
+    ASSERT_NE(*denial, nullptr);
+    EXPECT_EQ((*denial)->text, "Access to " + old + " was denied.");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep me");
+    // Owner, group and others (the "user" bits say what this process may do).
+    EXPECT_EQ(QFile::permissions(old) & 0x7077, QFileDevice::Permissions(0x4044));
+    EXPECT_EQ(run.ActiveDocument()->GetTitle(), "Dravon1");
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Old.dvn"}));
 }
 
 TEST_F(DocumentFilesTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {

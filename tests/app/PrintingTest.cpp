@@ -11,10 +11,13 @@
 #include "framework/printing/PrinterDefaults.h"
 #include "framework/core/StandardCommands.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -29,7 +32,10 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_pdf = m_folder.filePath(QStringLiteral("out.pdf"));
     }
-    void TearDown() override { CPrinterDefaults::SetProbe({}); }
+    void TearDown() override {
+        CPrinterDefaults::SetProbe({});
+        CPrinterDefaults::SetLister({});
+    }
 
     // A default printer that writes the PDF file; false: no default printer.
     void SetDefaultPrinter(bool present) {
@@ -161,15 +167,200 @@ TEST_F(PrintingTest, PreviewWithoutAPrinterAsksAndEndsAtOnceWhenCancelled) {
     EXPECT_EQ(CPreviewView::FromFrame(run.MainFrame()), nullptr);
 }
 
-TEST_F(PrintingTest, PrintSetupShowsThePrinterSetUpDialog) {
+QStringList ComboItems(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// Print Setup lets the user pick the printer, its paper and orientation; the
+// choice is what the direct print command (the desktop's print request),
+// Print Preview and the Print dialog use for the rest of the run. The two
+// printers write PDF files of their own; "Lab" is the default.
+TEST_F(PrintingTest, PrintSetupChoosesThePrinterPaperAndOrientationForTheRestOfTheRun) {
+    const QString office = m_folder.filePath(QStringLiteral("office.pdf"));
+    const QString lab = m_folder.filePath(QStringLiteral("lab.pdf"));
+    const QString file = m_folder.filePath(QStringLiteral("file.pdf"));
+    CPrinterDefaults::SetLister([] {
+        return CPrinterDefaults::PrinterList{{QStringLiteral("Lab"), QStringLiteral("Office")},
+                                             QStringLiteral("Lab")};
+    });
+    CPrinterDefaults::SetProbe([office, lab](QPrinter& printer, const QString& name) {
+        const QString target = name == QLatin1String("Office")                  ? office
+                               : name.isEmpty() || name == QLatin1String("Lab") ? lab
+                                                                                : QString();
+        if (target.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
     AppRun run({});
     ASSERT_TRUE(run.Started());
+
+    // Office, A5, landscape, chosen with the keyboard and the mouse.
     auto came = WhenModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Print Setup");
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printerName"));
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"));
+        auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("outputFile"));
+        ASSERT_TRUE(printers != nullptr && paper != nullptr && landscape != nullptr &&
+                    output != nullptr);
+        EXPECT_EQ(ComboItems(printers), QStringList({"Lab", "Office", "Print to File (PDF)"}));
+        EXPECT_EQ(printers->currentText(), "Lab");
+        EXPECT_FALSE(output->isEnabled());
+        EXPECT_TRUE(ComboItems(paper).contains("A5"));
+        QTest::keyClick(printers, Qt::Key_Down);
+        EXPECT_EQ(printers->currentText(), "Office");
+        QTest::keyClicks(paper, QStringLiteral("A5"));
+        EXPECT_EQ(paper->currentText(), "A5");
+        QTest::mouseClick(landscape, Qt::LeftButton);
+        EXPECT_TRUE(landscape->isChecked());
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    run.Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(came->came);
+    const QSize a5Landscape(595, 420);
+
+    run.Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(PdfPageCount(office), 1);
+    EXPECT_EQ(PdfFirstPageSize(office), a5Landscape);
+    EXPECT_FALSE(QFile::exists(lab));
+
+    run.Command(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = CPreviewView::FromFrame(run.MainFrame());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPreviewWidget()->orientation(), QPageLayout::Landscape);
+    QTest::mouseClick(preview->GetButton(CPreviewView::CloseButton), Qt::LeftButton);
+
+    QFile::remove(office);
+    const QString document = m_folder.filePath(QStringLiteral("case.dvn"));
+    WriteFile(document, QByteArray());
+    EXPECT_TRUE(run.App().OnDDECommand(QStringLiteral("print"), {document}));
+    EXPECT_EQ(PdfFirstPageSize(office), a5Landscape);
+    EXPECT_FALSE(QFile::exists(lab));
+
+    // Opened again, the dialog shows the choice; now a file, Letter, portrait.
+    came = WhenModal([file](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printerName"));
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"));
+        auto* portrait = dialog->findChild<QRadioButton*>(QStringLiteral("portrait"));
+        auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("outputFile"));
+        EXPECT_EQ(printers->currentText(), "Office");
+        EXPECT_EQ(paper->currentText(), "A5");
+        EXPECT_TRUE(landscape->isChecked());
+        QTest::keyClick(printers, Qt::Key_Down);
+        EXPECT_EQ(printers->currentText(), "Print to File (PDF)");
+        EXPECT_TRUE(output->isEnabled());
+        output->selectAll();
+        QTest::keyClicks(output, file);
+        QTest::keyClicks(paper, QStringLiteral("Letter"));
+        QTest::mouseClick(portrait, Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    run.Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(came->came);
+    QFile::remove(office);
+    run.Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(PdfFirstPageSize(file), QSize(612, 792));
+    EXPECT_FALSE(QFile::exists(office));
+
+    // The Print dialog starts on the choice too.
+    QFile::remove(file);
+    came = WhenModal([](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    run.Command(ID_FILE_PRINT);
+    EXPECT_TRUE(came->came);
+    EXPECT_EQ(PdfFirstPageSize(file), QSize(612, 792));
+
+    // Cancel leaves the choice as it was.
+    came = WhenModal([](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printerName"));
+        EXPECT_EQ(printers->currentText(), "Print to File (PDF)");
+        QTest::keyClick(printers, Qt::Key_Up);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     run.Command(ID_FILE_PRINT_SETUP);
     EXPECT_TRUE(came->came);
+    QFile::remove(file);
+    run.Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(PdfPageCount(file), 1);
+    EXPECT_FALSE(QFile::exists(office));
+    CPrinterDefaults::SetLister({});
+}
+
+// Without any printer the dialog offers the file alone; a printer that has
+// gone by the time OK is pressed is reported and the dialog stays open.
+TEST_F(PrintingTest, PrintSetupWithoutPrintersOffersAFileAndReportsAPrinterGone) {
+    SetDefaultPrinter(false);
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    auto came = WhenModal([](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printerName"));
+        EXPECT_EQ(ComboItems(printers), QStringList({"Print to File (PDF)"}));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    run.Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(came->came);
+
+    CPrinterDefaults::SetLister([] {
+        return CPrinterDefaults::PrinterList{{QStringLiteral("Gone")}, QString()};
+    });
+    auto stillOpen = std::make_shared<bool>(false);
+    auto message = std::make_shared<std::shared_ptr<ModalWatch>>();
+    came = WhenModal([stillOpen, message](QWidget* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printerName"));
+        EXPECT_EQ(printers->currentText(), "Gone");
+        *message = WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }, dialog);
+        QTest::keyClick(dialog, Qt::Key_Return); // the message box's loop runs inside
+        *stillOpen = dialog->isVisible();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    run.Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(came->came);
+    EXPECT_TRUE(*stillOpen);
+    ASSERT_NE(*message, nullptr);
+    EXPECT_EQ((*message)->text, "The printer \"Gone\" cannot be used.");
+    CPrinterDefaults::SetLister({});
+}
+
+// A print-to request for a printer that cannot be used: one message box, in
+// the program's words and with its title, and the request fails.
+TEST_F(PrintingTest, PrintToAPrinterThatCannotBeUsedSaysSoOnce) {
+    SetDefaultPrinter(true);
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    const QString document = m_folder.filePath(QStringLiteral("case.dvn"));
+    WriteFile(document, QByteArray());
+    CPrinterDefaults::SetProbe([](QPrinter&, const QString&) { return false; });
+
+    int boxes = 0;
+    QString caption;
+    QString text;
+    auto* counter = new QTimer;
+    QObject::connect(counter, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            caption = box->windowTitle();
+            text = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    counter->start(10);
+    EXPECT_FALSE(run.App().OnDDECommand(
+        QStringLiteral("printto"),
+        {document, QStringLiteral("NoSuch"), QStringLiteral("drv"), QStringLiteral("port")}));
+    delete counter;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(caption, "Dravontile");
+    EXPECT_EQ(text, "The printer \"NoSuch\" cannot be used.");
+    EXPECT_FALSE(QFile::exists(m_pdf));
+    EXPECT_EQ(run.Documents().size(), 1u) << "the document opened for printing closes again";
 }
 
 TEST_F(PrintingTest, ClosingThePreviewedWindowEndsThePreview) {

@@ -122,6 +122,28 @@ TEST_F(DocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
     EXPECT_EQ(ReadBytes(PathOf("plain")), "x");
 }
 
+// A file without any write permission bit is read-only for every user: the
+// superuser, whom the bits do not bind, is refused as well, and the file
+// keeps its content and its mode.
+TEST_F(DocumentFileTest, FileWithoutWriteBitsIsDeniedToEveryUser) {
+    for (const mode_t mode : {0444, 0400, 0555}) {
+        SCOPED_TRACE(mode);
+        const QString path = PathOf("readonly.dvn");
+        QFile::remove(path);
+        WriteBytes(path, "good");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        CFileException error;
+        EXPECT_FALSE(CDocumentFile::WriteWhole(path, QByteArray(), &error));
+        EXPECT_EQ(error.GetErrorMessage(), "Access to " + path + " was denied.");
+        EXPECT_EQ(ReadBytes(path), "good");
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(Names(), QStringList({"readonly.dvn"}));
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+    }
+}
+
 // Whether permission bits bind this process: they do not for a superuser
 // (CAP_DAC_OVERRIDE), under which tests often run in containers.
 bool PermissionBitsBind(const QString& folder) {

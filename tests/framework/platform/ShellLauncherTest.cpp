@@ -70,6 +70,31 @@ TEST(ShellLauncher, HandsEachRequestToTheRunningProgram) {
     }
 }
 
+// A request the program could not carry out: status 1 and one line on
+// standard error naming what failed.
+TEST(ShellLauncher, RequestTheProgramCouldNotCarryOutFailsWithOneLine) {
+    CShellRequestServer server;
+    ASSERT_EQ(server.Listen(kService), CShellRequestServer::ListenResult::Listening);
+    server.SetHandler([](const QString&, const QStringList&) { return false; });
+    const CShellLauncher launcher(QStringLiteral("/nonexistent/dravontile"), kService);
+    const struct {
+        QStringList arguments;
+        std::string message;
+    } cases[] = {
+        {{"open", "/data/a.dvn"}, "launcher-test-open: the program could not open /data/a.dvn\n"},
+        {{"print", "/data/a.dvn"}, "launcher-test-open: the program could not print /data/a.dvn\n"},
+        {{"printto", "/data/a.dvn", "NoSuch", "drv", "port"},
+         "launcher-test-open: the program could not print /data/a.dvn on the printer \"NoSuch\"\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        const int status = RunWhileServing(launcher, c.arguments);
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(error, c.message);
+    }
+}
+
 TEST(ShellLauncher, WrongUseIsRefusedWithoutSending) {
     CShellRequestServer server;
     ASSERT_EQ(server.Listen(kService), CShellRequestServer::ListenResult::Listening);

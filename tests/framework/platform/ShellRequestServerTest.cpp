@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -126,6 +127,49 @@ TEST_F(ShellRequestServer, SeveralCommandsInOneTextArriveInOrder) {
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("open"));
     EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("print"));
+}
+
+// The answer tells whether the handler carried each command out, and waits
+// for it: for "/slow.dvn" longer than the time limit for receiving a
+// request, as a handler waiting for the user in a message box would.
+TEST_F(ShellRequestServer, AnswerWaitsForTheHandlerAndTellsWhetherItWorked) {
+    QStringList handled;
+    m_server.SetHandler([&handled](const QString& verb, const QStringList& arguments) {
+        handled << verb + ' ' + arguments.join(',');
+        if (arguments.front() == QLatin1String("/slow.dvn")) {
+            QEventLoop modal;
+            QTimer::singleShot(CShellRequestServer::kRequestTimeoutMs + 500, Qt::PreciseTimer,
+                               &modal, &QEventLoop::quit);
+            modal.exec();
+        }
+        return !arguments.front().startsWith(QLatin1String("/missing/"));
+    });
+    const struct {
+        QByteArray text;
+        CShellRequestClient::Result result;
+        QStringList handled;
+    } cases[] = {
+        {R"([open("/slow.dvn")])", CShellRequestClient::Result::Accepted, {"open /slow.dvn"}},
+        {R"([printto("/missing/b.dvn","NoSuch","","")])",
+         CShellRequestClient::Result::Rejected,
+         {"printto /missing/b.dvn,NoSuch,,"}},
+        // Every command is carried out; one failure makes the answer an error.
+        {R"([open("/missing/c.dvn")][open("/d.dvn")])",
+         CShellRequestClient::Result::Rejected,
+         {"open /missing/c.dvn", "open /d.dvn"}},
+    };
+    for (const auto& c : cases) {
+        handled.clear();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(Send(c.text), c.result) << c.text.constData();
+        EXPECT_EQ(handled, c.handled);
+        if (c.handled.front() == QLatin1String("open /slow.dvn")) {
+            EXPECT_GE(clock.elapsed(), CShellRequestServer::kRequestTimeoutMs + 250);
+        }
+    }
+    m_server.SetHandler({});
+    ExpectStillServing();
 }
 
 TEST_F(ShellRequestServer, BadRequestsAreDroppedAndServingGoesOn) {
