@@ -193,7 +193,31 @@ void DialogControls::MoveFocus(bool forward) {
     }
 }
 
+QWidget* DialogControls::FocusControl() const {
+    QWidget* last = m_lastFocus.data();
+    if (last != nullptr && last->isEnabled() && !last->isHidden() &&
+        last->focusPolicy() != Qt::NoFocus)
+        return last;
+    for (const Control& control : m_controls)
+        if (IsTabStop(control))
+            return control.widget;
+    return nullptr;
+}
+
+bool DialogControls::Contains(const QWidget* widget) const {
+    if (widget == nullptr)
+        return false;
+    for (const Control& control : m_controls)
+        if (control.widget == widget)
+            return true;
+    return false;
+}
+
 bool DialogControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        m_lastFocus = qobject_cast<QWidget*>(watched);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -41,6 +41,11 @@ public:
 
     // Pushes the members into the controls and repaints.
     void OnInitialUpdate() override;
+    // On activation the keyboard focus goes to the form's control that had
+    // it last, else to its first tab stop in template order, unless a
+    // control of the form holds it already; so Enter and Space work at once
+    // in a new or reactivated form.
+    void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override;
 
 protected:
     QWidget* CreateViewWidget(QWidget* parent) override;

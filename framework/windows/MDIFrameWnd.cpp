@@ -5,6 +5,7 @@
 #include "framework/docview/Document.h"
 #include "framework/windows/FrameMenu.h"
 #include "framework/core/InputMessage.h"
+#include "framework/core/InputMessageFilter.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
@@ -58,6 +59,9 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT) {
     if (window == nullptr)
         return -1;
     auto* area = new QMdiArea(window);
+    // The area filters the application's key presses itself (Ctrl+Tab);
+    // the program's input filter sees them first.
+    CInputMessageFilter::MoveToFront();
     area->setObjectName(QStringLiteral("MDIClient"));
     window->setCentralWidget(area);
     if (QLayout* layout = window->layout())
@@ -145,8 +149,12 @@ void CMDIFrameWnd::AttachShell(QMdiArea* area) {
     m_menu = std::make_unique<CFrameMenu>(this, area);
     m_menu->SetMenu(m_nIDHelp);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
-        if (window != nullptr)
+        if (window != nullptr) {
             PrepareSystemMenu(window);
+            CWnd* wnd = CWnd::FromWidget(window);
+            if (wnd != nullptr && wnd->IsKindOf(&CMDIChildWnd::runtimeClass))
+                static_cast<CMDIChildWnd*>(wnd)->OnMDIActivate();
+        }
         OnIdleUpdateCmdUI();
     });
     // The program is idle when the event loop is about to wait.
@@ -162,6 +170,10 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
     menu->setProperty(kSystemMenuPrepared, true);
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
+        // The items carry no keys of their own: the document-window keys
+        // are the frame's (PreTranslateMessage), and Qt's own (Ctrl+W for
+        // Close) are not the system's.
+        action->setShortcuts({});
         QString text = action->text();
         text.remove(QLatin1Char('&'));
         text = text.section(QLatin1Char('\t'), 0, 0);
@@ -169,6 +181,9 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
             action->setVisible(false); // the system's document windows have no such item
             continue;
         }
+        if (text == QLatin1String("Close"))
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0) +
+                            QStringLiteral("\tCtrl+F4"));
         for (const SystemItem& item : kSystemItems)
             if (text == QLatin1String(item.text))
                 action->setStatusTip(
@@ -246,6 +261,8 @@ void CMDIFrameWnd::OnIdleUpdateCmdUI() {
 }
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (IsInPreviewMode())
+        return FALSE; // the preview's keys only
     if (CFrameWnd::PreTranslateMessage(msg))
         return TRUE;
     if (msg == nullptr || msg->message != WM_KEYDOWN || (msg->modifiers & Qt::ControlModifier) == 0)
@@ -269,6 +286,10 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
             area->activateNextSubWindow();
         return TRUE;
     }
+    // Qt's document area would switch windows on Ctrl+Tab and Ctrl+Shift+Tab
+    // by itself; those are not the system's keys, so they do nothing.
+    if (msg->key == Qt::Key_Tab || msg->key == Qt::Key_Backtab)
+        return TRUE;
     return FALSE;
 }
 

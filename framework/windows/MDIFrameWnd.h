@@ -58,7 +58,9 @@ public:
     void OnIdleUpdateCmdUI() override;
     // Accelerators, then the document-window keys: Ctrl+F4 closes the
     // active document window, Ctrl+F6 and Ctrl+Shift+F6 move to the next and
-    // previous one.
+    // previous one; Ctrl+Tab and Ctrl+Shift+Tab, which Qt's document area
+    // would take, do nothing. None of them in print preview mode, which
+    // leaves the keys to the preview.
     BOOL PreTranslateMessage(MSG* msg) override;
 
     // Window menu.
