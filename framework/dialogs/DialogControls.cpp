@@ -49,14 +49,14 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
             auto* button = new QPushButton(text, page);
             button->setAutoDefault(false);
             button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            DialogStyle::SetEdges(button, item.style, item.exStyle);
             return button;
         }
         }
     case DialogControlClass::Edit:
         if ((item.style & ES_MULTILINE) != 0) {
             auto* edit = new DialogEdit((item.style & ES_READONLY) != 0, units.ToPixelsX(32), page);
-            if ((item.style & WS_BORDER) == 0 && (item.exStyle & WS_EX_CLIENTEDGE) == 0)
-                edit->setFrameShape(QFrame::NoFrame);
+            DialogStyle::SetEdges(edit, item.style, item.exStyle);
             edit->SetText(text);
             return edit;
         } else {
