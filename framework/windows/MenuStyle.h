@@ -1,0 +1,25 @@
+#pragma once
+// The style of the frames' menus (menu bar popups and the document windows'
+// system menus): the application's style, except that a greyed item can be
+// highlighted, by mouse or keys, like any other. It still cannot be carried
+// out, but its prompt shows in the status bar while it is highlighted.
+
+#include <QProxyStyle>
+
+namespace dravontile {
+
+class MenuStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // The one instance, owned by the application object.
+    static MenuStyle* Instance();
+
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+
+private:
+    MenuStyle();
+};
+
+} // namespace dravontile
