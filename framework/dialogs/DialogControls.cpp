@@ -216,6 +216,11 @@ bool DialogControls::Contains(const QWidget* widget) const {
 bool DialogControls::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         m_lastFocus = qobject_cast<QWidget*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (m_lastFocus != nullptr &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason))
+            emit controlFocused(m_lastFocus);
         return QObject::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)

@@ -64,6 +64,11 @@ public:
     // Whether `widget` is one of the realised controls.
     bool Contains(const QWidget* widget) const;
 
+signals:
+    // `control` has taken the focus from the keyboard (Tab, Shift+Tab, an
+    // access key), not by a click or the form's activation.
+    void controlFocused(QWidget* control);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -238,6 +240,28 @@ TEST_F(DravontileViewTest, AnalyzeAndTheAnalysisBoxWearTheirEdges) {
     EXPECT_EQ(leftEdge(box, 3), (std::vector<QRgb>{rgb(boxColours.color(QPalette::WindowText)),
                                                    rgb(boxColours.color(QPalette::Dark)),
                                                    rgb(boxColours.color(QPalette::Shadow))}));
+}
+
+TEST_F(DravontileViewTest, AControlFocusedFromTheKeyboardComesIntoSight) {
+    CDravontileView* view = m_windows.NewForm();
+    QScrollArea* area = view->ScrollArea();
+    ASSERT_LT(area->viewport()->height(), view->Page()->height()); // the form scrolls
+    const auto inSight = [area](const QWidget* control) {
+        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(place);
+    };
+    area->verticalScrollBar()->setValue(0);
+    QWidget* bloody = view->GetDlgItem(kBloody);
+    bloody->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(inSight(bloody));
+    QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
+    ASSERT_FALSE(inSight(box));
+    // Shift+Tab from the first rubric: the analysis box, at the bottom.
+    QTest::keyClick(bloody, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(inSight(box));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(inSight(bloody));
 }
 
 } // namespace
