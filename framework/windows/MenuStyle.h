@@ -1,8 +1,9 @@
 #pragma once
 // The style of the frames' menus (menu bar popups and the document windows'
 // system menus): the application's style, except that a greyed item can be
-// highlighted, by mouse or keys, like any other. It still cannot be carried
-// out, but its prompt shows in the status bar while it is highlighted.
+// highlighted, by mouse or keys, like any other, and then shows the
+// highlight bar with its greyed text. It still cannot be carried out, but
+// its prompt shows in the status bar while it is highlighted.
 
 #include <QProxyStyle>
 
@@ -17,6 +18,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
 private:
     MenuStyle();

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -332,8 +333,11 @@ TEST_F(MainFrameTest, GreyedItemsAreHighlightedWithTheirPromptsButNotCarriedOut)
         QAction* action = Item(edit, item.command);
         ASSERT_NE(action, nullptr);
         EXPECT_FALSE(action->isEnabled());
-        QTest::mouseMove(edit, edit->actionGeometry(action).center());
+        const QRect place = edit->actionGeometry(action);
+        const QImage plain = edit->grab(place).toImage();
+        QTest::mouseMove(edit, place.center());
         EXPECT_EQ(edit->activeAction(), action) << item.command;
+        EXPECT_NE(edit->grab(place).toImage(), plain) << item.command; // drawn highlighted
         EXPECT_EQ(Message(), QString::fromLatin1(item.prompt));
     }
     // The keyboard reaches them too.
