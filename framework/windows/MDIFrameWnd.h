@@ -63,7 +63,13 @@ public:
     // leaves the keys to the preview.
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    // Window menu.
+    // Window menu. Cascade and Tile arrange the shown document windows
+    // that are not minimised (a maximised one is restored first):
+    //   Cascade  staggers them by a caption height, the active one in front,
+    //            all as large as the area less the stagger of the pile;
+    //   Tile     horizontally: one above the other across the full width,
+    //            in columns of such rows past three windows, leaving the
+    //            row of minimised windows free.
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();
