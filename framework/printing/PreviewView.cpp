@@ -187,6 +187,9 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
             Close();
         });
 
+    // The frame going away (its object first, then its child windows, the
+    // previewed view among them): nothing to give back to it either.
+    QObject::connect(frameWidget, &QObject::destroyed, cover, [this] { m_frameWidget = nullptr; });
     mainFrame->OnSetPreviewMode(TRUE);
 
     ApplyPages();
