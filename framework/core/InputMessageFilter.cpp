@@ -28,17 +28,29 @@ UINT KeyMessage(const QKeyEvent* key) {
     return system ? WM_SYSKEYDOWN : WM_KEYDOWN;
 }
 
+QPointer<CInputMessageFilter>& InstalledFilter() {
+    static QPointer<CInputMessageFilter> installed;
+    return installed;
+}
+
 } // namespace
 
 CInputMessageFilter::CInputMessageFilter(QObject* parent) : QObject(parent) {}
 
 void CInputMessageFilter::Install() {
-    static QPointer<CInputMessageFilter> installed;
+    QPointer<CInputMessageFilter>& installed = InstalledFilter();
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr || !installed.isNull())
         return;
     installed = new CInputMessageFilter(application);
     application->installEventFilter(installed);
+}
+
+void CInputMessageFilter::MoveToFront() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (CInputMessageFilter* installed = InstalledFilter().data();
+        installed != nullptr && application != nullptr)
+        application->installEventFilter(installed); // again: now it runs first
 }
 
 UINT CInputMessageFilter::MessageOf(const QObject* receiver, const QEvent* event) {
@@ -89,7 +101,13 @@ bool CInputMessageFilter::Offer(QObject* watched, QEvent* event, UINT message) {
         msg.key = key->key();
         msg.modifiers = key->modifiers();
     }
-    return app->PreTranslateMessage(&msg) != FALSE;
+    QPointer<QObject> receiver(watched);
+    const bool consumed = app->PreTranslateMessage(&msg) != FALSE;
+    // What PreTranslateMessage ran may have opened a modal dialog, whose own
+    // loop offered other events meanwhile: this event is the last one again.
+    m_lastEvent = event;
+    m_lastReceiver = receiver;
+    return consumed;
 }
 
 bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -105,11 +123,17 @@ bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
 
     if (type == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const UINT message = MessageOf(watched, event);
-        m_overrideKey = key->key();
-        m_overrideModifiers = key->modifiers();
+        const int pressed = key->key();
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const bool consumed = Offer(watched, event, MessageOf(watched, event));
+        // Recorded only now: a command run by this key may have opened a
+        // modal dialog whose keys passed through here and set this state
+        // for themselves. The press that follows must still find its own
+        // answer, or it would run its command a second time.
+        m_overrideKey = pressed;
+        m_overrideModifiers = modifiers;
         m_overridePending = true;
-        m_overrideConsumed = Offer(watched, event, message);
+        m_overrideConsumed = consumed;
         if (m_overrideConsumed) {
             // Claim the key so that no shortcut takes it; the press that
             // follows is swallowed below.

@@ -13,6 +13,10 @@
 // that a consumed key can start no menu shortcut either.
 //
 // Install() puts the filter on the QApplication once; AfxWinMain calls it.
+// Qt runs the application's filters last installed first, and some widgets
+// install filters of their own there (QMdiArea, which takes Ctrl+Tab for
+// itself): MoveToFront, called once such a widget exists, puts this filter
+// ahead of them again.
 
 #include "framework/core/InputMessage.h"
 
@@ -25,6 +29,9 @@ class CInputMessageFilter : public QObject {
 public:
     // Installs the filter on the running QApplication (once per process).
     static void Install();
+    // Makes the installed filter run before every other application filter;
+    // does nothing while none is installed.
+    static void MoveToFront();
     // The message number of `event` for `receiver`, or 0 for an event that
     // is not offered.
     static UINT MessageOf(const QObject* receiver, const QEvent* event);

@@ -49,14 +49,14 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
             auto* button = new QPushButton(text, page);
             button->setAutoDefault(false);
             button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            DialogStyle::SetEdges(button, item.style, item.exStyle);
             return button;
         }
         }
     case DialogControlClass::Edit:
         if ((item.style & ES_MULTILINE) != 0) {
             auto* edit = new DialogEdit((item.style & ES_READONLY) != 0, units.ToPixelsX(32), page);
-            if ((item.style & WS_BORDER) == 0 && (item.exStyle & WS_EX_CLIENTEDGE) == 0)
-                edit->setFrameShape(QFrame::NoFrame);
+            DialogStyle::SetEdges(edit, item.style, item.exStyle);
             edit->SetText(text);
             return edit;
         } else {
@@ -225,7 +225,36 @@ void DialogControls::MoveFocus(bool forward) {
     }
 }
 
+QWidget* DialogControls::FocusControl() const {
+    QWidget* last = m_lastFocus.data();
+    if (last != nullptr && last->isEnabled() && !last->isHidden() &&
+        last->focusPolicy() != Qt::NoFocus)
+        return last;
+    for (const Control& control : m_controls)
+        if (IsTabStop(control))
+            return control.widget;
+    return nullptr;
+}
+
+bool DialogControls::Contains(const QWidget* widget) const {
+    if (widget == nullptr)
+        return false;
+    for (const Control& control : m_controls)
+        if (control.widget == widget)
+            return true;
+    return false;
+}
+
 bool DialogControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        m_lastFocus = qobject_cast<QWidget*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (m_lastFocus != nullptr &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason))
+            emit controlFocused(m_lastFocus);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

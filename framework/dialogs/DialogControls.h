@@ -21,6 +21,7 @@
 #include "framework/resources/DialogTemplate.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -56,6 +57,17 @@ public:
 
     // Moves the focus to the next (or previous) tab stop after the focused control.
     void MoveFocus(bool forward);
+    // The control that should hold the focus when the form gets it back:
+    // the one that had it last while it can still take it, else the first
+    // tab stop in template order; nullptr when the form has neither.
+    QWidget* FocusControl() const;
+    // Whether `widget` is one of the realised controls.
+    bool Contains(const QWidget* widget) const;
+
+signals:
+    // `control` has taken the focus from the keyboard (Tab, Shift+Tab, an
+    // access key), not by a click or the form's activation.
+    void controlFocused(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +84,7 @@ private:
 
     std::vector<Control> m_controls;
     QAbstractButton* m_defaultButton = nullptr; // BS_DEFPUSHBUTTON: Enter and Return click it
+    QPointer<QWidget> m_lastFocus;              // the control that took the focus last
 };
 
 } // namespace dravontile

@@ -1,5 +1,8 @@
 #include "framework/dialogs/DialogEdit.h"
 
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
 namespace dravontile {
 
 DialogEdit::DialogEdit(bool readOnly, int tabStopPixels, QWidget* parent) : QPlainTextEdit(parent) {
@@ -29,6 +32,27 @@ QString DialogEdit::Text() const {
     if (m_textCurrent)
         return m_text;
     return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void DialogEdit::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void DialogEdit::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void DialogEdit::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 } // namespace dravontile

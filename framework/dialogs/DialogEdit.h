@@ -6,6 +6,9 @@
 // Tabs are shown as tabs, with tab stops every 32 horizontal dialog units.
 // Text() returns exactly the text last set while the user has not changed
 // it, and otherwise the shown lines joined by CR LF.
+//
+// While it has the focus, a focus mark (the style's PE_FrameFocusRect)
+// runs just inside its frame, besides the text cursor, which blinks.
 
 #include <QPlainTextEdit>
 
@@ -18,6 +21,11 @@ public:
 
     void SetText(const QString& text);
     QString Text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString m_text;

@@ -3,7 +3,8 @@
 //
 // Creating the view realises the template's controls (DialogControls) as
 // children of the scrolled page, in template order, with the dialog keyboard
-// interface; the scrollable area is exactly the form's size in pixels. Each
+// interface; the scrollable area is exactly the form's size in pixels, and
+// scrolls to show a control that takes the focus from the keyboard. Each
 // control notification reaches the view as WM_COMMAND with the control's
 // number and code, and so the view's message map (then the rest of the
 // command route).
@@ -40,6 +41,11 @@ public:
 
     // Pushes the members into the controls and repaints.
     void OnInitialUpdate() override;
+    // On activation the keyboard focus goes to the form's control that had
+    // it last, else to its first tab stop in template order, unless a
+    // control of the form holds it already; so Enter and Space work at once
+    // in a new or reactivated form.
+    void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override;
 
 protected:
     QWidget* CreateViewWidget(QWidget* parent) override;

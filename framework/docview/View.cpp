@@ -50,6 +50,8 @@ void CView::OnInitialUpdate() {
     OnUpdate(nullptr, 0);
 }
 
+void CView::OnActivateView(BOOL, CView*, CView*) {}
+
 void CView::OnUpdate(CView*, LPARAM) {
     if (QWidget* widget = GetSafeWidget())
         widget->update();

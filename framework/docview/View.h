@@ -43,6 +43,9 @@ public:
 
     CDocument* GetDocument() const { return m_pDocument; }
     virtual void OnInitialUpdate();
+    // The view's frame became the active one (`activate` TRUE, this view
+    // being `activateView`) or stopped being it. The default does nothing.
+    virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
     virtual void OnUpdate(CView* sender, LPARAM hint);
 
     BOOL OnCmdMsg(UINT id, UINT code, CCmdUI* ui = nullptr,

@@ -8,6 +8,7 @@
 #include "framework/docview/View.h"
 #include "framework/core/WinApp.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,7 +17,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -46,26 +46,30 @@ private:
     QPointer<QWidget> m_cover;
 };
 
-// Runs an action for an Escape key press that reached the watched widget
-// (key presses travel up from the focused child while nobody takes them).
-class EscapeFilter : public QObject {
+// The preview's window: it holds the keyboard focus for the whole preview.
+// None of its children takes the focus, and Tab and Shift+Tab do not lead
+// out of it, so no key reaches the document windows it covers. Escape runs
+// `onEscape`.
+class PreviewWindow : public QWidget {
 public:
-    EscapeFilter(QObject* parent, std::function<void()> action)
-        : QObject(parent), m_action(std::move(action)) {}
+    PreviewWindow(QWidget* parent, std::function<void()> onEscape)
+        : QWidget(parent), m_onEscape(std::move(onEscape)) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-            m_action();
-            return true;
+    bool focusNextPrevChild(bool) override { return true; }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            m_onEscape();
+            return;
         }
-        return QObject::eventFilter(watched, event);
+        QWidget::keyPressEvent(event);
     }
 
 private:
-    std::function<void()> m_action;
+    std::function<void()> m_onEscape;
 };
 
 QWidget* CoveredArea(QWidget* frameWidget) {
@@ -118,7 +122,13 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     m_nPages = app != nullptr && app->m_nNumPreviewPages >= 2 ? 2 : 1;
     m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
 
-    auto* cover = new QWidget(area);
+    // Where the keyboard was, to give it back when the preview ends.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && m_viewWidget != nullptr &&
+        (focus == m_viewWidget || m_viewWidget->isAncestorOf(focus)))
+        m_focusBefore = focus;
+
+    auto* cover = new PreviewWindow(area, [this] { Close(); });
     cover->setObjectName(kPreviewObjectName);
     cover->setAccessibleName(QStringLiteral("Print Preview"));
     cover->setAutoFillBackground(true);
@@ -146,6 +156,7 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), bar);
         button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus); // clicks and access keys only
         const auto action = entry.action;
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, action] { (this->*action)(); });
@@ -165,31 +176,32 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
                      [this] { UpdateButtons(); });
     layout->addWidget(m_preview, 1);
 
-    // Escape anywhere in the preview that nothing else wants: Close.
-    cover->installEventFilter(new EscapeFilter(cover, [this] { Close(); }));
-
     Attach(cover, true);
     new CoverFilter(cover, area);
     // The previewed window going away ends the preview.
     if (m_viewWidget != nullptr)
-        QObject::connect(m_viewWidget.data(), &QObject::destroyed, cover, [this] { Close(); });
+        QObject::connect(m_viewWidget.data(), &QObject::destroyed, cover, [this] {
+            // The view object may be gone already: nothing to go back to.
+            m_viewWidget = nullptr;
+            Close();
+        });
 
-    if (auto* window = qobject_cast<QMainWindow*>(frameWidget)) {
-        const QList<QToolBar*> bars = window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
-        for (QToolBar* toolBar : bars) {
-            if (toolBar->isVisible()) {
-                m_hiddenBars.emplace_back(toolBar);
-                toolBar->hide();
-            }
-        }
-    }
+    // The frame going away (its object first, then its child windows, the
+    // previewed view among them): nothing to give back to it either.
+    QObject::connect(frameWidget, &QObject::destroyed, cover, [this] { m_frameWidget = nullptr; });
+    mainFrame->OnSetPreviewMode(TRUE);
 
     ApplyPages();
     ApplyZoom();
     cover->show();
     cover->raise();
     m_preview->updatePreview();
-    m_buttons[NextButton]->setFocus();
+    // The pages take no focus either: the preview's window keeps it.
+    const QList<QWidget*> inside = m_preview->findChildren<QWidget*>();
+    for (QWidget* widget : inside)
+        widget->setFocusPolicy(Qt::NoFocus);
+    m_preview->setFocusPolicy(Qt::NoFocus);
+    cover->setFocus(Qt::OtherFocusReason);
     UpdateButtons();
     return true;
 }
@@ -222,10 +234,20 @@ void CPreviewView::Close() {
     if (m_closing)
         return;
     m_closing = true;
-    for (const QPointer<QToolBar>& toolBar : m_hiddenBars)
-        if (toolBar != nullptr)
-            toolBar->show();
-    m_hiddenBars.clear();
+    CWnd* frameWnd = CWnd::FromWidget(m_frameWidget.data());
+    if (frameWnd != nullptr && frameWnd->IsKindOf(&CFrameWnd::runtimeClass))
+        static_cast<CFrameWnd*>(frameWnd)->OnSetPreviewMode(FALSE);
+    // Back to the previewed view, active and with the focus where it was,
+    // before the preview's window hides: hiding it first would let the
+    // focus wander to whatever window comes next.
+    if (CView* view = PreviewedView()) {
+        if (CFrameWnd* frame = view->GetParentFrame())
+            frame->ActivateFrame();
+        QWidget* focus = m_focusBefore.data();
+        if (focus != nullptr && focus->isEnabled() && focus->isVisible() &&
+            !m_viewWidget->isAncestorOf(QApplication::focusWidget()))
+            focus->setFocus(Qt::OtherFocusReason);
+    }
     if (QWidget* cover = GetSafeWidget()) {
         cover->hide();
         // Not deleted at once: Close may run from one of the cover's own buttons.

@@ -1,11 +1,16 @@
 #pragma once
 // CPreviewView: print preview inside the main frame.
 //
-// While a preview runs it covers the main frame's document area, the frame's
-// own toolbars are hidden (the menu bar and the status bar stay), and a bar
-// of its own sits above the pages: "&Print...", "&Next Page", "Pre&v Page",
+// While a preview runs it covers the main frame's document area and the
+// frame is in print preview mode (CFrameWnd::OnSetPreviewMode: no menu bar,
+// no toolbars, no accelerators; the status bar stays). A bar of its own
+// sits above the pages: "&Print...", "&Next Page", "Pre&v Page",
 // "&Two Page" / "&One Page", "Zoom &In", "Zoom &Out" and "&Close" (status
-// prompt: string 61445, "Close print preview mode"; Escape does the same).
+// prompt: string 61445, "Close print preview mode"), worked by mouse and
+// access keys. The preview holds the keyboard focus throughout, so keys
+// never reach the covered document windows; Escape closes it. Closing
+// makes the previewed view's window the active one again, with the focus
+// on the control that had it before.
 // The pages are drawn by the view's print loop (CView::RunPrintLoop) on the
 // job's printer, so the preview shows what printing would give.
 //
@@ -27,7 +32,6 @@
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
-class QToolBar;
 
 namespace dravontile {
 
@@ -95,9 +99,9 @@ private:
     std::unique_ptr<CPrintInfo> m_info;
     QPrintPreviewWidget* m_preview = nullptr; // child of the preview's widget
     std::vector<QPushButton*> m_buttons;
-    std::vector<QPointer<QToolBar>> m_hiddenBars;
-    int m_nPages = 1;     // 1 or 2 pages at once
-    int m_nZoomState = 0; // 0 whole page, 1 actual size, 2 twice that
+    QPointer<QWidget> m_focusBefore; // the view's focused control before the preview
+    int m_nPages = 1;                // 1 or 2 pages at once
+    int m_nZoomState = 0;            // 0 whole page, 1 actual size, 2 twice that
     bool m_closing = false;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/core/ActionCmdUI.h"
 #include "framework/docview/RecentFileList.h"
 #include "framework/windows/FrameWnd.h"
+#include "framework/windows/MenuStyle.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/StatusBar.h"
@@ -66,6 +67,7 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
                 break;
             case MenuResource::Kind::Popup: {
                 QMenu* sub = popup->addMenu(FromView(item.text));
+                sub->setStyle(MenuStyle::Instance());
                 QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub] { UpdatePopup(sub); });
                 self(self, sub, item.children);
                 break;
@@ -91,7 +93,11 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
         if (top.kind != MenuResource::Kind::Popup)
             continue;
         auto* popup = new QMenu(FromView(top.text), m_window);
-        QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] { UpdatePopup(popup); });
+        popup->setStyle(MenuStyle::Instance());
+        QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] {
+            UpdatePopup(popup);
+            OnPopupShown();
+        });
         QObject::connect(popup, &QMenu::aboutToHide, popup, [this] { OnPopupHidden(); });
         fill(fill, popup, top.children);
         popups.append(popup);
@@ -183,8 +189,10 @@ void CFrameMenu::UpdateWindowList(QMenu* popup) {
     const QString prompt = AfxLoadString(AFX_IDS_MDICHILD);
     for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
         QPointer<QMdiSubWindow> window = windows[i];
-        QAction* action =
-            popup->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        // A title is shown as it is: an "&" in it is no access letter.
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = popup->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         action->setProperty(kWindowEntry, true);
         action->setData(AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
         action->setCheckable(true);
@@ -198,6 +206,13 @@ void CFrameMenu::UpdateWindowList(QMenu* popup) {
             area->setActiveSubWindow(window);
         });
     }
+}
+
+void CFrameMenu::OnPopupShown() {
+    // A menu that has just opened has nothing highlighted yet: no prompt.
+    for (CControlBar* bar : CControlBar::BarsOf(m_pFrame))
+        if (bar->IsKindOf(&CStatusBar::runtimeClass))
+            static_cast<CStatusBar*>(bar)->SetMessageText(QString());
 }
 
 void CFrameMenu::OnPopupHidden() {

@@ -20,8 +20,11 @@
 //     of the frame's area, "&1 title" and on (the active one checked),
 //     commands from AFX_IDM_FIRST_MDICHILD (65280); choosing one activates
 //     that window; their prompt is string 61215.
-// When the last popup closes, the status bar's message pane returns to the
-// idle message.
+// Greyed items can be highlighted (MenuStyle) and then show their prompts,
+// but are not carried out. A popup that opens empties the status bar's
+// message pane until an item is highlighted; when the last popup closes,
+// the pane returns to the idle message. Window titles in the list show as
+// they are, "&" included.
 
 #include "framework/core/StandardCommands.h"
 #include "framework/core/WinTypes.h"
@@ -59,6 +62,7 @@ private:
     QList<QMenu*>* Build(UINT id);
     void UpdateRecentFiles(QMenu* popup);
     void UpdateWindowList(QMenu* popup);
+    void OnPopupShown();
     void OnPopupHidden();
 
     CFrameWnd* m_pFrame;

@@ -146,6 +146,8 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
         return FALSE;
     // Keys for other windows (dialogs, open menus) and keys while a modal
     // window runs are not this frame's.
+    if (m_bPreviewMode)
+        return FALSE;
     QWidget* window = GetSafeWidget();
     auto* target = qobject_cast<QWidget*>(msg->target);
     if (window == nullptr || target == nullptr || target->window() != window ||
@@ -153,6 +155,33 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
         QApplication::activePopupWidget() != nullptr)
         return FALSE;
     return AfxTranslateAccelerator(this, AfxFindAccelerators(m_nIDHelp), *msg);
+}
+
+void CFrameWnd::OnSetPreviewMode(BOOL preview) {
+    auto* window = qobject_cast<QMainWindow*>(GetSafeWidget());
+    if ((preview != FALSE) == m_bPreviewMode || window == nullptr)
+        return;
+    m_bPreviewMode = preview != FALSE;
+    if (m_bPreviewMode) {
+        QList<QWidget*> bars;
+        if (QWidget* menuBar = window->menuWidget())
+            bars.append(menuBar);
+        const QList<QToolBar*> toolBars =
+            window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
+        for (QToolBar* toolBar : toolBars)
+            bars.append(toolBar);
+        for (QWidget* bar : bars) {
+            if (bar->isHidden())
+                continue;
+            m_hiddenForPreview.emplace_back(bar);
+            bar->hide();
+        }
+        return;
+    }
+    for (const QPointer<QWidget>& bar : m_hiddenForPreview)
+        if (bar != nullptr)
+            bar->show();
+    m_hiddenForPreview.clear();
 }
 
 void CFrameWnd::EnableDocking(DWORD dockStyle) {

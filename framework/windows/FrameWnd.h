@@ -14,7 +14,10 @@
 
 #include "framework/windows/Wnd.h"
 
+#include <QPointer>
 #include <QSize>
+
+#include <vector>
 
 namespace dravontile {
 
@@ -64,8 +67,16 @@ public:
 
     // Input about to be dispatched (see CWinApp::PreTranslateMessage): key
     // presses for this frame's window run through the accelerator table of
-    // the frame's resource number. TRUE consumes the input.
+    // the frame's resource number, except in print preview mode. TRUE
+    // consumes the input.
     virtual BOOL PreTranslateMessage(MSG* msg);
+
+    // Print preview mode (CPreviewView): while it is on, the frame shows no
+    // menu bar and none of its toolbars, and its accelerators are off, so
+    // that only the preview's own commands work. Turning it off brings back
+    // the menu bar and the toolbars that were showing.
+    virtual void OnSetPreviewMode(BOOL preview);
+    BOOL IsInPreviewMode() const { return m_bPreviewMode ? TRUE : FALSE; }
 
     // Control bars. EnableDocking gives the sides (CBRS_ALIGN_*) on which
     // this frame takes docked bars; DockControlBar puts a bar on the first
@@ -104,6 +115,8 @@ protected:
     UINT m_nIDHelp = 0;
     DWORD m_style = 0;
     DWORD m_dwDockStyle = 0; // sides that take docked bars (CBRS_ALIGN_*)
+    bool m_bPreviewMode = false;
+    std::vector<QPointer<QWidget>> m_hiddenForPreview; // bars to show again
 
 private:
     friend class CView;

@@ -71,6 +71,16 @@ void CMDIChildWnd::ActivateFrame(int showCommand) {
     ShowWindow(showCommand == -1 ? SW_SHOW : showCommand);
     sub->raise();
     MDIActivate();
+    // Also when the area reported no activation (its main window hidden or
+    // not active yet): the view's focus is then ready for when it is.
+    OnMDIActivate();
+}
+
+void CMDIChildWnd::OnMDIActivate() {
+    if (m_pMDIFrame != nullptr && m_pMDIFrame->IsInPreviewMode())
+        return;
+    if (m_pViewActive != nullptr)
+        m_pViewActive->OnActivateView(TRUE, m_pViewActive, m_pViewActive);
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL addToTitle) {

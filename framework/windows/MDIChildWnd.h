@@ -26,7 +26,12 @@ public:
     QMdiSubWindow* SubWindow() const;
     void MDIActivate();
 
+    // Shows the window and makes it the active document window.
     void ActivateFrame(int showCommand = -1) override;
+    // The window has become the active document window: its view hears of
+    // it (OnActivateView). Not while the main frame shows a print preview,
+    // which keeps the keyboard.
+    void OnMDIActivate();
     // Caption: the document's title, followed by ":" and the window's number
     // (1, 2, ... in the order the windows were opened) while the document
     // has more than one window.

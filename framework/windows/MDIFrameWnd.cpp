@@ -5,7 +5,9 @@
 #include "framework/docview/Document.h"
 #include "framework/windows/FrameMenu.h"
 #include "framework/core/InputMessage.h"
+#include "framework/core/InputMessageFilter.h"
 #include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MenuStyle.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/core/StandardResourceIds.h"
@@ -21,7 +23,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace dravontile {
 
@@ -56,6 +61,9 @@ int CMDIFrameWnd::OnCreate(LPCREATESTRUCT) {
     if (window == nullptr)
         return -1;
     auto* area = new QMdiArea(window);
+    // The area filters the application's key presses itself (Ctrl+Tab);
+    // the program's input filter sees them first.
+    CInputMessageFilter::MoveToFront();
     area->setObjectName(QStringLiteral("MDIClient"));
     window->setCentralWidget(area);
     if (QLayout* layout = window->layout())
@@ -143,8 +151,12 @@ void CMDIFrameWnd::AttachShell(QMdiArea* area) {
     m_menu = std::make_unique<CFrameMenu>(this, area);
     m_menu->SetMenu(m_nIDHelp);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
-        if (window != nullptr)
+        if (window != nullptr) {
             PrepareSystemMenu(window);
+            CWnd* wnd = CWnd::FromWidget(window);
+            if (wnd != nullptr && wnd->IsKindOf(&CMDIChildWnd::runtimeClass))
+                static_cast<CMDIChildWnd*>(wnd)->OnMDIActivate();
+        }
         OnIdleUpdateCmdUI();
     });
     // The program is idle when the event loop is about to wait.
@@ -158,8 +170,13 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
     if (menu == nullptr || menu->property(kSystemMenuPrepared).toBool())
         return;
     menu->setProperty(kSystemMenuPrepared, true);
+    menu->setStyle(MenuStyle::Instance());
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
+        // The items carry no keys of their own: the document-window keys
+        // are the frame's (PreTranslateMessage), and Qt's own (Ctrl+W for
+        // Close) are not the system's.
+        action->setShortcuts({});
         QString text = action->text();
         text.remove(QLatin1Char('&'));
         text = text.section(QLatin1Char('\t'), 0, 0);
@@ -167,6 +184,9 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
             action->setVisible(false); // the system's document windows have no such item
             continue;
         }
+        if (text == QLatin1String("Close"))
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0) +
+                            QStringLiteral("\tCtrl+F4"));
         for (const SystemItem& item : kSystemItems)
             if (text == QLatin1String(item.text))
                 action->setStatusTip(
@@ -187,6 +207,11 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
             QStatusTipEvent tip(action->statusTip());
             QApplication::sendEvent(frame, &tip);
         }
+    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] {
+        for (CControlBar* bar : CControlBar::BarsOf(this))
+            if (bar->IsKindOf(&CStatusBar::runtimeClass))
+                static_cast<CStatusBar*>(bar)->SetMessageText(QString());
     });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
         QTimer::singleShot(0, menu, [this] {
@@ -244,6 +269,8 @@ void CMDIFrameWnd::OnIdleUpdateCmdUI() {
 }
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+    if (IsInPreviewMode())
+        return FALSE; // the preview's keys only
     if (CFrameWnd::PreTranslateMessage(msg))
         return TRUE;
     if (msg == nullptr || msg->message != WM_KEYDOWN || (msg->modifiers & Qt::ControlModifier) == 0)
@@ -267,6 +294,10 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
             area->activateNextSubWindow();
         return TRUE;
     }
+    // Qt's document area would switch windows on Ctrl+Tab and Ctrl+Shift+Tab
+    // by itself; those are not the system's keys, so they do nothing.
+    if (msg->key == Qt::Key_Tab || msg->key == Qt::Key_Backtab)
+        return TRUE;
     return FALSE;
 }
 
@@ -283,14 +314,84 @@ void CMDIFrameWnd::OnWindowNew() {
     OnIdleUpdateCmdUI();
 }
 
+namespace {
+
+// The document windows that Cascade and Tile arrange, front-most first:
+// every shown window that is not minimised. A maximised one is restored.
+QList<QMdiSubWindow*> WindowsToArrange(QMdiArea* area) {
+    QList<QMdiSubWindow*> windows;
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        QMdiSubWindow* window = *it;
+        if (window->isHidden() || window->isMinimized())
+            continue;
+        if (window->isMaximized())
+            window->showNormal();
+        windows.append(window);
+    }
+    return windows;
+}
+
+} // namespace
+
 void CMDIFrameWnd::OnWindowCascade() {
-    if (QMdiArea* area = GetMdiArea())
-        area->cascadeSubWindows();
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr)
+        return;
+    const QList<QMdiSubWindow*> windows = WindowsToArrange(area);
+    if (windows.isEmpty())
+        return;
+    // Each window one caption height below and to the right of the one
+    // behind it, the front-most last, all of one size: the area less the
+    // stagger of the whole pile, so that the front window reaches the
+    // area's bottom right. Before the pile would take more than half the
+    // area, it starts over at the top left.
+    const QSize client = area->viewport()->size();
+    const int step = std::max(1, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                       nullptr, windows.front()));
+    const int places = std::max(1, std::min(client.width(), client.height()) / 2 / step);
+    const int pile = std::min(static_cast<int>(windows.size()), places);
+    const QSize size = client - QSize((pile - 1) * step, (pile - 1) * step);
+    const int count = static_cast<int>(windows.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* window = windows[count - 1 - i]; // back to front
+        const int slot = i % places;
+        window->setGeometry(QRect(QPoint(slot * step, slot * step), size));
+        window->raise();
+    }
 }
 
 void CMDIFrameWnd::OnWindowTile() {
-    if (QMdiArea* area = GetMdiArea())
-        area->tileSubWindows();
+    QMdiArea* area = GetMdiArea();
+    if (area == nullptr)
+        return;
+    const QList<QMdiSubWindow*> windows = WindowsToArrange(area);
+    if (windows.isEmpty())
+        return;
+    // Horizontal tiling: the windows lie one above the other, each across
+    // the whole width. Past three windows they fill columns of such rows:
+    // as many columns as the square root of the count (rounded down), the
+    // same number of rows in each and the rest in the last column. The
+    // row of minimised windows along the bottom stays free.
+    QRect client = area->viewport()->rect();
+    const QList<QMdiSubWindow*> all = area->subWindowList();
+    for (const QMdiSubWindow* window : all)
+        if (!window->isHidden() && window->isMinimized())
+            client.setBottom(std::min(client.bottom(), window->geometry().top() - 1));
+    const int count = static_cast<int>(windows.size());
+    int columns = 1;
+    while ((columns + 1) * (columns + 1) <= count)
+        ++columns;
+    const int rows = count / columns;
+    const int width = client.width() / columns;
+    int next = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int inColumn = column == columns - 1 ? count - next : rows;
+        const int height = client.height() / inColumn;
+        for (int row = 0; row < inColumn; ++row, ++next)
+            windows[next]->setGeometry(
+                QRect(client.left() + column * width, client.top() + row * height, width, height));
+    }
 }
 
 void CMDIFrameWnd::OnWindowArrange() {

@@ -57,10 +57,18 @@ public:
     void OnIdleUpdateCmdUI() override;
     // Accelerators, then the document-window keys: Ctrl+F4 closes the
     // active document window, Ctrl+F6 and Ctrl+Shift+F6 move to the next and
-    // previous one.
+    // previous one; Ctrl+Tab and Ctrl+Shift+Tab, which Qt's document area
+    // would take, do nothing. None of them in print preview mode, which
+    // leaves the keys to the preview.
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    // Window menu.
+    // Window menu. Cascade and Tile arrange the shown document windows
+    // that are not minimised (a maximised one is restored first):
+    //   Cascade  staggers them by a caption height, the active one in front,
+    //            all as large as the area less the stagger of the pile;
+    //   Tile     horizontally: one above the other across the full width,
+    //            in columns of such rows past three windows, leaving the
+    //            row of minimised windows free.
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();

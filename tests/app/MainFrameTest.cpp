@@ -12,15 +12,21 @@
 #include "framework/core/StandardCommands.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace dravontile {
 namespace {
@@ -318,6 +324,148 @@ TEST_F(MainFrameTest, NewDocumentWindowsCascadeInSight) {
     for (const QMdiSubWindow* window : windows)
         EXPECT_TRUE(Area()->viewport()->rect().contains(window->geometry().center()))
             << window->windowTitle().toStdString();
+    CloseAllDocumentWindows();
+}
+
+TEST_F(MainFrameTest, GreyedItemsAreHighlightedWithTheirPromptsButNotCarriedOut) {
+    ASSERT_TRUE(Start());
+    QMenu* edit = OpenFromMenuBar("&Edit");
+    ASSERT_NE(edit, nullptr);
+    // Open, nothing highlighted yet: an empty pane.
+    EXPECT_EQ(edit->activeAction(), nullptr);
+    EXPECT_EQ(Message(), QString());
+    const struct {
+        UINT command;
+        const char* prompt;
+    } greyed[] = {{ID_EDIT_UNDO, "Undo the last action"},
+                  {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
+                  {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard"},
+                  {ID_EDIT_PASTE, "Insert Clipboard contents"}};
+    for (const auto& item : greyed) {
+        QAction* action = Item(edit, item.command);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled());
+        const QRect place = edit->actionGeometry(action);
+        const QImage plain = edit->grab(place).toImage();
+        QTest::mouseMove(edit, place.center());
+        EXPECT_EQ(edit->activeAction(), action) << item.command;
+        EXPECT_NE(edit->grab(place).toImage(), plain) << item.command; // drawn highlighted
+        EXPECT_EQ(Message(), QString::fromLatin1(item.prompt));
+    }
+    // The keyboard reaches them too.
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->activeAction(), Item(edit, ID_EDIT_COPY));
+    EXPECT_EQ(Message(), QStringLiteral("Copy the selection and put it on the Clipboard"));
+    edit->hide();
+    QTest::qWait(10);
+    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+
+    // The "Recent File" placeholder of a program that never opened a file.
+    QMenu* file = OpenFromMenuBar("&File");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Message(), QString());
+    QAction* placeholder = Item(file, ID_FILE_MRU_FILE1);
+    ASSERT_NE(placeholder, nullptr);
+    ASSERT_FALSE(placeholder->isEnabled());
+    QTest::mouseMove(file, file->actionGeometry(placeholder).center());
+    EXPECT_EQ(Message(), QStringLiteral("Open this document"));
+    file->hide();
+    QTest::qWait(10);
+}
+
+TEST_F(MainFrameTest, WindowListShowsATitleWithAnAmpersandAsItIs) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("R&D.dvn"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(Start());
+    ASSERT_NE(m_app.OpenDocumentFile(path), nullptr);
+    Idle();
+    QMenu* window = Popup("&Window");
+    ASSERT_NE(window, nullptr);
+    emit window->aboutToShow();
+    const QList<QAction*> actions = window->actions();
+    QStringList entries;
+    for (const QAction* action : actions)
+        if (action->data().toUInt() >= 65280u)
+            entries << action->text();
+    // "&&" is a literal "&": the entries read "1 Dravon1" and "2 R&D.dvn".
+    EXPECT_EQ(entries, (QStringList{"&1 Dravon1", "&2 R&&D.dvn"}));
+}
+
+// The document windows' outer rectangles, in creation order.
+class ArrangeTest : public MainFrameTest {
+protected:
+    // `count` document windows in all, the last one made active.
+    QList<QMdiSubWindow*> Windows(int count) {
+        while (Area()->subWindowList().size() < count) {
+            Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_NEW, CN_COMMAND));
+            Idle();
+        }
+        return Area()->subWindowList(QMdiArea::CreationOrder);
+    }
+    QSize Client() const { return Area()->viewport()->size(); }
+};
+
+TEST_F(ArrangeTest, TileStacksTheWindowsAcrossTheFullWidth) {
+    ASSERT_TRUE(Start());
+    Main()->ShowWindow(SW_SHOW);
+    const QList<QMdiSubWindow*> two = Windows(2);
+    two[0]->showMaximized();
+    Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_WINDOW_TILE_HORZ, CN_COMMAND));
+    const int width = Client().width();
+    const int half = Client().height() / 2;
+    // The active (front) window on top, the other below it.
+    const QMdiSubWindow* front = Area()->subWindowList(QMdiArea::StackingOrder).last();
+    const QMdiSubWindow* back = front == two[0] ? two[1] : two[0];
+    EXPECT_FALSE(two[0]->isMaximized());
+    EXPECT_EQ(front->geometry(), QRect(0, 0, width, half));
+    EXPECT_EQ(back->geometry(), QRect(0, half, width, half));
+
+    // Five windows: two columns, two rows in the first and three in the last.
+    const QList<QMdiSubWindow*> five = Windows(5);
+    Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_WINDOW_TILE_HORZ, CN_COMMAND));
+    QList<QRect> rectangles;
+    for (const QMdiSubWindow* window : five)
+        rectangles << window->geometry();
+    std::sort(rectangles.begin(), rectangles.end(), [](const QRect& a, const QRect& b) {
+        return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
+    });
+    const int column = Client().width() / 2;
+    const int third = Client().height() / 3;
+    EXPECT_EQ(rectangles,
+              (QList<QRect>{QRect(0, 0, column, half), QRect(0, half, column, half),
+                            QRect(column, 0, column, third), QRect(column, third, column, third),
+                            QRect(column, 2 * third, column, third)}));
+    CloseAllDocumentWindows();
+}
+
+TEST_F(ArrangeTest, CascadeStaggersWindowsAsLargeAsTheAreaLessTheStagger) {
+    ASSERT_TRUE(Start());
+    Main()->ShowWindow(SW_SHOW);
+    const QList<QMdiSubWindow*> windows = Windows(3);
+    // Shrunk and moved around first.
+    for (QMdiSubWindow* window : windows)
+        window->setGeometry(40, 30, 200, 150);
+    QMdiSubWindow* active = windows[1];
+    Area()->setActiveSubWindow(active);
+    active->raise();
+    Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_WINDOW_CASCADE, CN_COMMAND));
+
+    const QList<QMdiSubWindow*> stacked = Area()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 3);
+    EXPECT_EQ(stacked.last(), active); // the active window stays in front
+    const int step = stacked[1]->x() - stacked[0]->x();
+    EXPECT_GT(step, 0);
+    const QSize size = Client() - QSize(2 * step, 2 * step);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(stacked[i]->geometry(), QRect(QPoint(i * step, i * step), size)) << i;
+    // The front window reaches the area's bottom right.
+    EXPECT_EQ(stacked.last()->geometry().bottomRight(),
+              QPoint(Client().width() - 1, Client().height() - 1));
     CloseAllDocumentWindows();
 }
 

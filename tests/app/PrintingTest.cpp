@@ -373,4 +373,14 @@ TEST_F(PrintingTest, ClosingThePreviewedWindowEndsThePreview) {
     EXPECT_EQ(CPreviewView::FromFrame(run.MainFrame()), nullptr);
 }
 
+TEST_F(PrintingTest, EndingTheProgramDuringThePreviewClosesEverything) {
+    SetDefaultPrinter(true);
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    run.Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(CPreviewView::FromFrame(run.MainFrame()), nullptr);
+    run.Exit(); // the frame, its document windows and the preview all go
+    EXPECT_EQ(run.App().m_pMainWnd, nullptr);
+}
+
 } // namespace

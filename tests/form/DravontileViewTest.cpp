@@ -6,13 +6,17 @@
 #include "framework/dialogs/DialogControls.h"
 #include "knowledge/ScoreBoard.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace dravontile {
 namespace {
@@ -208,6 +212,56 @@ TEST_F(DravontileViewTest, OpenFormsShowTheOneSelection) {
     CDravontileView* third = m_windows.NewForm();
     EXPECT_TRUE(Button(third, kBloody)->isChecked());
     EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 1.0);
+}
+
+TEST_F(DravontileViewTest, AnalyzeAndTheAnalysisBoxWearTheirEdges) {
+    CDravontileView* view = m_windows.NewForm();
+    ASSERT_NE(view, nullptr);
+    // Outermost pixels, from the left edge inwards along the middle, as
+    // 8-bit colours (the palette's may carry finer steps).
+    const auto leftEdge = [](QWidget* control, int count) {
+        const QImage image = control->grab().toImage();
+        std::vector<QRgb> colours;
+        for (int x = 0; x < count; ++x)
+            colours.push_back(image.pixel(x, image.height() / 2) & RGB_MASK);
+        return colours;
+    };
+    const auto rgb = [](const QColor& colour) { return colour.rgb() & RGB_MASK; };
+    QWidget* analyze = view->GetDlgItem(IDC_ANALYZE);
+    const QPalette& buttonColours = analyze->palette();
+    // Modal frame (raised, then a line of face), then the static edge.
+    EXPECT_EQ(leftEdge(analyze, 4), (std::vector<QRgb>{rgb(buttonColours.color(QPalette::Midlight)),
+                                                       rgb(buttonColours.color(QPalette::Light)),
+                                                       rgb(buttonColours.color(QPalette::Button)),
+                                                       rgb(buttonColours.color(QPalette::Dark))}));
+    QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
+    const QPalette& boxColours = box->palette();
+    // Border, then the sunken client edge.
+    EXPECT_EQ(leftEdge(box, 3), (std::vector<QRgb>{rgb(boxColours.color(QPalette::WindowText)),
+                                                   rgb(boxColours.color(QPalette::Dark)),
+                                                   rgb(boxColours.color(QPalette::Shadow))}));
+}
+
+TEST_F(DravontileViewTest, AControlFocusedFromTheKeyboardComesIntoSight) {
+    CDravontileView* view = m_windows.NewForm();
+    QScrollArea* area = view->ScrollArea();
+    ASSERT_LT(area->viewport()->height(), view->Page()->height()); // the form scrolls
+    const auto inSight = [area](const QWidget* control) {
+        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(place);
+    };
+    area->verticalScrollBar()->setValue(0);
+    QWidget* bloody = view->GetDlgItem(kBloody);
+    bloody->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(inSight(bloody));
+    QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
+    ASSERT_FALSE(inSight(box));
+    // Shift+Tab from the first rubric: the analysis box, at the bottom.
+    QTest::keyClick(bloody, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(inSight(box));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(inSight(bloody));
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "framework/windows/MenuStyle.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyleOptionMenuItem>
+
+namespace dravontile {
+
+MenuStyle::MenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+MenuStyle* MenuStyle::Instance() {
+    static QPointer<MenuStyle> instance;
+    if (!instance) {
+        instance = new MenuStyle;
+        instance->setParent(qApp);
+    }
+    return instance.data();
+}
+
+int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr && (item->state & State_Selected) != 0 &&
+        (item->state & State_Enabled) == 0 &&
+        item->menuItemType != QStyleOptionMenuItem::Separator) {
+        // Drawn as a highlighted item whose text keeps the greyed colour:
+        // base styles draw no highlight on a disabled item.
+        QStyleOptionMenuItem greyed = *item;
+        greyed.state |= State_Enabled;
+        const QColor text = item->palette.color(QPalette::Disabled, QPalette::Text);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            greyed.palette.setColor(group, QPalette::HighlightedText, text);
+            greyed.palette.setColor(group, QPalette::Text, text);
+            greyed.palette.setColor(group, QPalette::WindowText, text);
+            greyed.palette.setColor(group, QPalette::ButtonText, text);
+        }
+        QProxyStyle::drawControl(element, &greyed, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+} // namespace dravontile

@@ -1,0 +1,28 @@
+#pragma once
+// The style of the frames' menus (menu bar popups and the document windows'
+// system menus): the application's style, except that a greyed item can be
+// highlighted, by mouse or keys, like any other, and then shows the
+// highlight bar with its greyed text. It still cannot be carried out, but
+// its prompt shows in the status bar while it is highlighted.
+
+#include <QProxyStyle>
+
+namespace dravontile {
+
+class MenuStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // The one instance, owned by the application object.
+    static MenuStyle* Instance();
+
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+private:
+    MenuStyle();
+};
+
+} // namespace dravontile
