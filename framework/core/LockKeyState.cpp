@@ -2,15 +2,7 @@
 
 #include <QGuiApplication>
 
-#include <X11/XKBlib.h>
-// Xlib defines macros that clash with Qt's and our names.
-#undef Bool
-#undef None
-#undef Status
-#undef FocusIn
-#undef FocusOut
-#undef KeyPress
-#undef KeyRelease
+#include "framework/core/X11.h"
 
 namespace dravontile {
 

@@ -6,15 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <X11/Xlib.h>
-// Xlib defines macros that clash with Qt's and our names.
-#undef Bool
-#undef None
-#undef Status
-#undef FocusIn
-#undef FocusOut
-#undef KeyPress
-#undef KeyRelease
+#include "framework/core/X11.h"
 
 namespace dravontile {
 

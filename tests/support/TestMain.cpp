@@ -8,6 +8,8 @@
 // block its test for good: one left open for longer than kModalLimitMs, or
 // still open when its test ends, is closed and fails the test.
 
+#include "TemporaryHome.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -111,29 +113,6 @@ private:
     QDeadlineTimer m_since;
 };
 
-void PointHomeAt(const QString& root) {
-    const std::string base = root.toStdString();
-    const struct {
-        const char* variable;
-        const char* folder;
-    } places[] = {{"HOME", "home"},
-                  {"XDG_CONFIG_HOME", "config"},
-                  {"XDG_DATA_HOME", "data"},
-                  {"XDG_CACHE_HOME", "cache"},
-                  {"XDG_STATE_HOME", "state"},
-                  {"XDG_RUNTIME_DIR", "runtime"}};
-    for (const auto& place : places) {
-        const std::filesystem::path path = std::filesystem::path(base) / place.folder;
-        std::filesystem::create_directories(path);
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
-        setenv(place.variable, path.c_str(), 1);
-    }
-    // Data folders of other users and programs stay out of reach too.
-    setenv("XDG_DATA_DIRS", (base + "/system-data").c_str(), 1);
-    setenv("XDG_CONFIG_DIRS", (base + "/system-config").c_str(), 1);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -142,7 +121,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create a temporary folder\n");
         return 1;
     }
-    PointHomeAt(scratch.path());
+    if (!dravontile::test::PointHomeAt(scratch.path().toStdString())) {
+        std::fprintf(stderr, "cannot make a temporary home folder\n");
+        return 1;
+    }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
