@@ -21,13 +21,8 @@ cd "$HOME/cases"
 answer() {
   local title=$1 key=$2 pid=$3 window
   window=$(e2e_wait_window "$title")
-  for _ in 1 2 3 4 5; do
-    e2e_running "$pid" && e2e_window_shown "$title" || return 0
-    # The window may close between the look and the key: no failure then.
-    timeout 5 xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || return 0
-    sleep 1
-  done
-  e2e_fail "window \"$title\" still open after five presses of $key"
+  e2e_press_until_closed "$window" "$title" "$key" "$pid" ||
+    e2e_fail "window \"$title\" still open after five presses of $key"
 }
 
 # wait_splash_gone: until no window of the program is the 520 x 317 splash

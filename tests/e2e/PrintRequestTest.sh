@@ -67,11 +67,7 @@ launcher=$E2E_LAST_PID
 box=$(e2e_wait_window "Dravontile")
 [ "$(e2e_count_programs)" = 1 ] || e2e_fail "$(e2e_count_programs) programs run, expected 1"
 # The started program shows its splash picture first, which takes one key.
-for _ in 1 2 3 4 5; do
-  e2e_running "$launcher" && e2e_window_shown "Dravontile" || break
-  timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || break
-  sleep 1
-done
+e2e_press_until_closed "$box" "Dravontile" Return "$launcher" || true
 e2e_wait_exit "$launcher" >/dev/null
 [ "$E2E_STATUS" = 1 ] || e2e_fail "printto NoSuch, started: launcher status $E2E_STATUS, expected 1"
 expect_one_line "on the printer \"NoSuch\""

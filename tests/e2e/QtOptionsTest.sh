@@ -42,11 +42,7 @@ e2e_start_program -platform nosuch
 program=$E2E_LAST_PID
 box=$(e2e_wait_window "Dravontile")
 e2e_screenshot platform-option
-for _ in 1 2 3 4 5; do
-  e2e_running "$program" && e2e_window_shown "Dravontile" || break
-  timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || break
-  sleep 1
-done
+e2e_press_until_closed "$box" "Dravontile" Return "$program" || true
 e2e_wait_exit "$program" >/dev/null
 [ "$E2E_STATUS" = 1 ] || e2e_fail "-platform nosuch ended with status $E2E_STATUS, expected 1"
 e2e_pass

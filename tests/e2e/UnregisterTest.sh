@@ -39,12 +39,7 @@ pid=$E2E_LAST_PID
 # there and gets another.)
 box=$(e2e_wait_window "Dravontile")
 e2e_screenshot unregister-message
-for attempt in 1 2 3 4 5; do
-  e2e_running "$pid" && e2e_window_shown "Dravontile" || break
-  # The box may close between the look and the key: no failure then.
-  timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || break
-  sleep 1
-done
+e2e_press_until_closed "$box" "Dravontile" Return "$pid" || true
 e2e_wait_exit "$pid" >/dev/null; status=$E2E_STATUS
 e2e_log "/unregister ended with status $status"
 expect_removed "/unregister"

@@ -278,6 +278,21 @@ e2e_running() {
   kill -0 "$1" 2>/dev/null
 }
 
+# e2e_press_until_closed WINDOW TITLE KEY PID: presses KEY in WINDOW (a box
+# titled TITLE of process PID) until no window has that title or the process
+# has ended, at most five times, a second apart: a splash picture may take
+# the first press. False when the window is still open after five presses.
+e2e_press_until_closed() {
+  local window=$1 title=$2 key=$3 pid=$4
+  for _ in 1 2 3 4 5; do
+    e2e_running "$pid" && e2e_window_shown "$title" || return 0
+    # The window may close between the look and the key: no failure then.
+    timeout 5 xdotool windowfocus --sync "$window" key "$key" 2>/dev/null || return 0
+    sleep 1
+  done
+  return 1
+}
+
 # e2e_count_programs: how many processes of $DRAVONTILE_PROGRAM run with this
 # test's home folder (so programs of other tests are not counted).
 e2e_count_programs() {
