@@ -1,23 +1,32 @@
-// Start-up of `dravontile` against a minimal Qt program of ours showing a
-// like window (MinimalWindow.cpp), in the same run: the time from starting
-// the process to its main window being mapped on the X server, and the
-// process's peak resident memory at that moment.
+// Start-up of `dravontile` against a bare Qt program showing a like screen
+// (MinimalWindow.cpp), alternated in one run on one X server: the time from
+// exec to the map of the program's first window and of its main window, and
+// the peak resident memory (VmHWM) when the main window maps.
 //
-// Needs an X server in DISPLAY (Xvfb in the project's scripts) without a
-// window manager, so that top-level windows are mapped as children of the
-// root window. Each program runs with HOME and the XDG folders in a fresh
-// temporary folder, and is ended with SIGTERM once its window shows.
+// Two kinds of home, each program in its own:
+//   fresh  a new temporary home for every start: the first start of a user,
+//          which registers the program with the desktop;
+//   kept   one temporary home per program, started once unmeasured, then
+//          reused: every later start.
+// Prints the median (and the spread) of each measure for both programs and
+// the ratio dravontile / reference, for both homes. The targets printed
+// beside the ratios are not judged here: the exit status is 0 whenever every
+// window showed.
 //
-// --smoke runs one round instead of 15, for a check that the benchmark
-// works; its times mean nothing.
+// Needs DISPLAY to name an X server, with or without a window manager (with
+// one, the frame it maps around a window on the root counts as the map).
+//
+// Usage: bench_startup [--rounds N] [--smoke] [--program PATH]
+//   --rounds N      rounds per home (default 7)
+//   --smoke         one round, for a check that the benchmark works; its
+//                   times mean nothing
+//   --program PATH  another build of dravontile, e.g. an earlier one, to
+//                   compare against the same reference
 
-#include <benchmark/benchmark.h>
-
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,36 +36,60 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Launch {
-    double seconds = 0.0; // start to main window mapped
-    long peakKiB = 0;     // peak resident set, KiB
-    bool ok = false;
+using Clock = std::chrono::steady_clock;
+
+struct Program {
+    const char* path;
+    const char* mainTitle; // the main window's title once it shows
 };
 
-// True when window `w` carries the name `title`.
-bool HasTitle(Display* display, Window w, const std::string& title) {
+Program kDravontile{DRAVONTILE_PROGRAM, "Dravontile - Dravon1"};
+const Program kReference{DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1"};
+
+struct Start {
+    double firstMs = 0.0; // exec to the first window's map
+    double mainMs = 0.0;  // exec to the main window's map
+    long peakKiB = 0;     // VmHWM when the main window mapped
+};
+
+bool HasTitle(Display* display, Window w, const char* title) {
     char* name = nullptr;
-    if (XFetchName(display, w, &name) != 0 && name != nullptr) {
-        const bool match = title == name;
-        XFree(name);
-        if (match)
-            return true;
-    }
-    return false;
+    if (XFetchName(display, w, &name) == 0 || name == nullptr)
+        return false;
+    const bool match = std::strcmp(name, title) == 0;
+    XFree(name);
+    return match;
 }
 
-// True when window `w` or a window up to `depth` levels below it carries
-// `title`. A window manager maps its frame on the root window around the
-// program's window (openbox two levels down), and that map is the moment the
-// window shows; without one, the program's own window maps on the root.
-bool HasTitleWithin(Display* display, Window w, const std::string& title, int depth) {
-    if (HasTitle(display, w, title))
+bool HasPid(Display* display, Window w, pid_t pid) {
+    static const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) != Success ||
+        data == nullptr)
+        return false;
+    const bool match =
+        format == 32 && count == 1 && static_cast<pid_t>(*reinterpret_cast<long*>(data)) == pid;
+    XFree(data);
+    return match;
+}
+
+// True when `w` or a window up to `depth` levels below it satisfies `test`:
+// a window manager maps its frame on the root around the program's window
+// (openbox two levels down); without one the program's window maps there.
+template <typename Test> bool AnyWithin(Display* display, Window w, int depth, const Test& test) {
+    if (test(w))
         return true;
     if (depth == 0)
         return false;
@@ -68,10 +101,20 @@ bool HasTitleWithin(Display* display, Window w, const std::string& title, int de
         return false;
     bool found = false;
     for (unsigned i = 0; i < count && !found; ++i)
-        found = HasTitleWithin(display, children[i], title, depth - 1);
+        found = AnyWithin(display, children[i], depth - 1, test);
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+long PeakKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
 }
 
 // One connection for the whole run, watching the root window's children.
@@ -90,138 +133,197 @@ Display* Connection() {
     return display;
 }
 
-Launch Run(const char* program, const std::string& title) {
-    Launch launch;
-    Display* display = Connection();
-    if (display == nullptr)
-        return launch;
-    // Events of earlier runs are not this run's.
+void Discard(Display* display) {
     XSync(display, False);
     while (XPending(display) > 0) {
         XEvent stale;
         XNextEvent(display, &stale);
     }
+}
 
-    char scratch[] = "/tmp/dravontile-startup-XXXXXX";
-    const char* home = mkdtemp(scratch);
-    const auto start = std::chrono::steady_clock::now();
+// Starts `program` with HOME and the XDG folders in `home`, waits (at most
+// 30 s) for its main window, then ends it. Nothing when a window did not show.
+std::optional<Start> Launch(const Program& program, const std::string& home) {
+    Display* display = Connection();
+    if (display == nullptr)
+        return std::nullopt;
+    // What an earlier start left running (the desktop's cache tools, which
+    // run on detached) settles first; its events are not this start's.
+    usleep(300 * 1000);
+    Discard(display);
+
+    const auto begin = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        if (home != nullptr) {
-            setenv("HOME", home, 1);
-            for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                         "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-                setenv(variable, home, 1);
-        }
-        execl(program, program, static_cast<char*>(nullptr));
+        setenv("HOME", home.c_str(), 1);
+        for (const char* variable :
+             {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            setenv(variable, (home + "/" + variable).c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+        execl(program.path, program.path, static_cast<char*>(nullptr));
         _exit(127);
     }
+    if (child < 0)
+        return std::nullopt;
+
+    const auto since = [begin] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    };
+    Start start;
+    bool first = false;
     bool shown = false;
-    const auto deadline = start + std::chrono::seconds(20);
-    while (!shown && std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display) > 0) {
+    const auto deadline = begin + std::chrono::seconds(30);
+    while (!shown && Clock::now() < deadline) {
+        while (!shown && XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && HasTitleWithin(display, event.xmap.window, title, 3))
+            if (event.type != MapNotify)
+                continue;
+            const Window w = event.xmap.window;
+            if (!first &&
+                AnyWithin(display, w, 3, [&](Window c) { return HasPid(display, c, child); })) {
+                start.firstMs = since();
+                first = true;
+            }
+            if (AnyWithin(display, w, 3,
+                          [&](Window c) { return HasTitle(display, c, program.mainTitle); })) {
+                start.mainMs = since();
+                start.peakKiB = PeakKiB(child);
                 shown = true;
+            }
         }
         if (!shown)
-            usleep(200);
+            usleep(100);
     }
-    const auto end = std::chrono::steady_clock::now();
     kill(child, SIGTERM);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (home != nullptr)
-        std::filesystem::remove_all(home);
-    launch.seconds = std::chrono::duration<double>(end - start).count();
-    launch.peakKiB = usage.ru_maxrss;
-    launch.ok = shown;
-    return launch;
+    waitpid(child, &status, 0);
+    if (!shown)
+        return std::nullopt;
+    if (!first) // the main window carried no process id: it is the first
+        start.firstMs = start.mainMs;
+    return start;
 }
 
-std::map<std::string, std::vector<Launch>>& Results() {
-    static std::map<std::string, std::vector<Launch>> results;
-    return results;
+std::string MakeHome() {
+    char pattern[] = "/tmp/dravontile-startup-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr)
+        return {};
+    const std::string home = made;
+    for (const char* sub : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        std::filesystem::create_directories(home + "/" + sub);
+    return home;
 }
 
-// Each iteration starts both programs, in turns of order, so that both see
-// the same load of the machine; the iteration's time is Dravontile's.
-void BM_StartUp(benchmark::State& state) {
-    bool minimalFirst = true;
-    for (auto _ : state) {
-        Launch minimal;
-        Launch dravontile;
-        if (minimalFirst) {
-            minimal = Run(DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1");
-            dravontile = Run(DRAVONTILE_PROGRAM, "Dravontile - Dravon1");
-        } else {
-            dravontile = Run(DRAVONTILE_PROGRAM, "Dravontile - Dravon1");
-            minimal = Run(DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1");
-        }
-        minimalFirst = !minimalFirst;
-        if (!minimal.ok || !dravontile.ok) {
-            state.SkipWithError("a window did not show (is DISPLAY an X server?)");
-            return;
-        }
-        state.SetIterationTime(dravontile.seconds);
-        Results()["minimal"].push_back(minimal);
-        Results()["dravontile"].push_back(dravontile);
+// A cache tool still running may be writing in the home: what it adds
+// after the removal is tried again once.
+void RemoveHome(const std::string& home) {
+    std::error_code error;
+    if (std::filesystem::remove_all(home, error) == static_cast<std::uintmax_t>(-1)) {
+        usleep(500 * 1000);
+        std::filesystem::remove_all(home, error);
     }
 }
 
-// Median of the runs of one program.
-Launch Median(std::vector<Launch> runs) {
-    Launch median;
-    if (runs.empty())
-        return median;
-    std::sort(runs.begin(), runs.end(),
-              [](const Launch& a, const Launch& b) { return a.seconds < b.seconds; });
-    median.seconds = runs[runs.size() / 2].seconds;
-    std::sort(runs.begin(), runs.end(),
-              [](const Launch& a, const Launch& b) { return a.peakKiB < b.peakKiB; });
-    median.peakKiB = runs[runs.size() / 2].peakKiB;
-    median.ok = true;
-    return median;
+struct Series {
+    std::vector<double> first;
+    std::vector<double> main;
+    std::vector<double> peak;
+    void Add(const Start& s) {
+        first.push_back(s.firstMs);
+        main.push_back(s.mainMs);
+        peak.push_back(static_cast<double>(s.peakKiB));
+    }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+void PrintRow(const char* home, const char* measure, const char* unit,
+              const std::vector<double>& ours, const std::vector<double>& reference,
+              const char* target) {
+    const auto [oursMin, oursMax] = std::minmax_element(ours.begin(), ours.end());
+    const auto [refMin, refMax] = std::minmax_element(reference.begin(), reference.end());
+    std::printf("%-6s %-13s %9.1f %-3s (%7.1f-%7.1f) %9.1f %-3s (%7.1f-%7.1f)  %5.2f   %s\n", home,
+                measure, Median(ours), unit, *oursMin, *oursMax, Median(reference), unit, *refMin,
+                *refMax, Median(ours) / Median(reference), target);
+}
+
+// Runs `rounds` rounds, each starting both programs in turns of order.
+// Fresh: a new home for every start. Kept: one home per program, started
+// once before the measured rounds. False when a window did not show.
+bool Measure(bool fresh, int rounds, Series& ours, Series& reference) {
+    std::string oursHome;
+    std::string referenceHome;
+    if (!fresh) {
+        oursHome = MakeHome();
+        referenceHome = MakeHome();
+        if (oursHome.empty() || referenceHome.empty() || !Launch(kDravontile, oursHome) ||
+            !Launch(kReference, referenceHome))
+            return false;
+    }
+    bool ok = true;
+    for (int round = 0; round < rounds && ok; ++round) {
+        for (int turn = 0; turn < 2 && ok; ++turn) {
+            const bool oursNow = (round + turn) % 2 == 0;
+            const std::string home = fresh ? MakeHome() : oursNow ? oursHome : referenceHome;
+            const std::optional<Start> start = Launch(oursNow ? kDravontile : kReference, home);
+            if (fresh)
+                RemoveHome(home);
+            if (!start)
+                ok = false;
+            else
+                (oursNow ? ours : reference).Add(*start);
+        }
+    }
+    if (!fresh) {
+        RemoveHome(oursHome);
+        RemoveHome(referenceHome);
+    }
+    return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool smoke = false;
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (i > 0 && std::strcmp(argv[i], "--smoke") == 0)
-            smoke = true;
-        else
-            argv[kept++] = argv[i];
+    int rounds = 7;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            rounds = 1;
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
+            kDravontile.path = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s [--rounds N] [--smoke] [--program PATH]\n", argv[0]);
+            return 2;
+        }
     }
-    argc = kept;
-    benchmark::RegisterBenchmark("BM_StartUp", BM_StartUp)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(smoke ? 1 : 15);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (Connection() == nullptr) {
+        std::fprintf(stderr, "bench_startup: no X server in DISPLAY\n");
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const Launch minimal = Median(Results()["minimal"]);
-    const Launch dravontile = Median(Results()["dravontile"]);
-    if (!minimal.ok || !dravontile.ok)
-        return 1;
-    const double timeRatio = dravontile.seconds / minimal.seconds;
-    const double memoryRatio =
-        static_cast<double>(dravontile.peakKiB) / static_cast<double>(minimal.peakKiB);
-    std::printf(
-        "median start-up to window shown: dravontile %.1f ms, minimal %.1f ms, ratio %.2f\n",
-        dravontile.seconds * 1000.0, minimal.seconds * 1000.0, timeRatio);
-    std::printf("median peak RSS: dravontile %ld KiB, minimal %ld KiB, ratio %.2f\n",
-                dravontile.peakKiB, minimal.peakKiB, memoryRatio);
-    if (!smoke)
-        std::printf("target (at most 1.3 on both): %s\n",
-                    timeRatio <= 1.3 && memoryRatio <= 1.3 ? "met" : "NOT met");
+    }
+    std::printf("%d rounds; median (min-max) of dravontile, of the bare Qt reference, and "
+                "their ratio\n",
+                rounds);
+    std::printf("%-6s %-13s %34s %34s  %5s   %s\n", "home", "measure", "dravontile", "reference",
+                "ratio", "target");
+    for (const bool fresh : {false, true}) {
+        Series ours;
+        Series reference;
+        if (!Measure(fresh, rounds, ours, reference)) {
+            std::fprintf(stderr, "bench_startup: a window did not show\n");
+            return 1;
+        }
+        const char* home = fresh ? "fresh" : "kept";
+        PrintRow(home, "first window", "ms", ours.first, reference.first, fresh ? "" : "<= 1.10");
+        PrintRow(home, "main window", "ms", ours.main, reference.main,
+                 fresh ? "<= 1.50" : "<= 1.20");
+        PrintRow(home, "peak memory", "KiB", ours.peak, reference.peak, fresh ? "" : "<= 1.20");
+    }
     return 0;
 }

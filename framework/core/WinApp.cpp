@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -338,8 +339,14 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
         icons.document16 = icons.program16;
         icons.document32 = icons.program32;
     }
-    // Failure is silent by design.
-    CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons).Register();
+    // Failure is silent by design. The desktop's caches are nothing the user
+    // waits for: their tools start once the event loop runs, after the main
+    // window has been shown, and only when a file changed.
+    bool refreshDue = false;
+    if (CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons)
+            .WriteFiles(refreshDue) &&
+        refreshDue)
+        QTimer::singleShot(0, [] { CDesktopRegistration::StartCacheRefresh(); });
 }
 
 void CWinApp::UnregisterShellFileTypes() {

@@ -75,14 +75,22 @@ QStringList DataFolders() {
     return folders;
 }
 
-void RunTool(const char* name, const QStringList& arguments) {
+// Runs a tool with its output discarded; waits for it (at most
+// kToolTimeoutMs) unless detached.
+void RunTool(const char* name, const QStringList& arguments, bool detached) {
     const QString tool = QStandardPaths::findExecutable(QLatin1String(name));
     if (tool.isEmpty())
         return;
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProgram(tool);
+    process.setArguments(arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(tool, arguments);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (detached) {
+        process.startDetached();
+        return;
+    }
+    process.start();
     if (!process.waitForFinished(kToolTimeoutMs)) {
         process.kill();
         process.waitForFinished(1000);
@@ -143,10 +151,14 @@ bool CDesktopRegistration::PackageClaimsGlob(const QString& path) const {
 // Compiled lists: "weight:type:pattern[:flags]" (globs2) or "type:pattern" (globs).
 bool CDesktopRegistration::GlobListClaimsGlob(const QString& path, int typeField) const {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!HasDocumentType() || !file.open(QIODevice::ReadOnly))
         return false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    const QByteArray text = file.readAll();
+    // Most lists never name the glob: one search instead of a parse per line.
+    if (!text.toLower().contains(Glob().toLower().toUtf8()))
+        return false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = line.split(QLatin1Char(':'));
@@ -224,20 +236,39 @@ QList<CDesktopRegistration::File> CDesktopRegistration::TypeFiles() const {
 }
 
 bool CDesktopRegistration::HasForeignAssociation() const {
+    const QString dataHome = DataHome();
     for (const QString& folder : DataFolders()) {
-        const QDir packages(folder + QLatin1String("/mime/packages"));
-        for (const QString& name : packages.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            if (PackageClaimsGlob(packages.filePath(name)))
-                return true;
+        const QString globs2 = folder + QLatin1String("/mime/globs2");
+        const QString globs = folder + QLatin1String("/mime/globs");
+        const bool compiled = QFileInfo::exists(globs2) || QFileInfo::exists(globs);
+        if (folder == dataHome || !compiled) {
+            const QDir packages(folder + QLatin1String("/mime/packages"));
+            for (const QString& name : packages.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+                if (PackageClaimsGlob(packages.filePath(name)))
+                    return true;
+            }
         }
-        if (GlobListClaimsGlob(folder + QLatin1String("/mime/globs2"), 1) ||
-            GlobListClaimsGlob(folder + QLatin1String("/mime/globs"), 0))
+        if (GlobListClaimsGlob(globs2, 1) || GlobListClaimsGlob(globs, 0))
             return true;
     }
     return false;
 }
 
 bool CDesktopRegistration::Register() const {
+    bool refreshDue = false;
+    if (!WriteFiles(refreshDue))
+        return false;
+    if (refreshDue)
+        RefreshCaches(DataHome(), Wait::UntilDone);
+    return true;
+}
+
+void CDesktopRegistration::StartCacheRefresh() {
+    RefreshCaches(DataHome(), Wait::No);
+}
+
+bool CDesktopRegistration::WriteFiles(bool& refreshDue) const {
+    refreshDue = false;
     if (m_programName.isEmpty() || !QDir::isAbsolutePath(m_programPath) ||
         !QDir::isAbsolutePath(m_launcherPath) || DesktopEntry().isEmpty())
         return false;
@@ -246,7 +277,6 @@ bool CDesktopRegistration::Register() const {
         files += TypeFiles();
 
     const QString dataHome = DataHome();
-    bool changed = false;
     for (const File& file : std::as_const(files)) {
         const QString path = dataHome + QLatin1Char('/') + file.path;
         QFile existing(path);
@@ -255,10 +285,8 @@ bool CDesktopRegistration::Register() const {
         existing.close();
         if (!CAtomicFile::Write(path, file.content))
             return false;
-        changed = true;
+        refreshDue = true;
     }
-    if (changed)
-        RefreshCaches(dataHome);
     return true;
 }
 
@@ -283,19 +311,21 @@ bool CDesktopRegistration::Unregister() const {
         if (target.exists() && !target.remove())
             removed = false;
     }
-    RefreshCaches(dataHome);
+    RefreshCaches(dataHome, Wait::UntilDone);
     return removed;
 }
 
-void CDesktopRegistration::RefreshCaches(const QString& dataHome) {
+void CDesktopRegistration::RefreshCaches(const QString& dataHome, Wait wait) {
+    const bool detached = wait == Wait::No;
     if (QFileInfo(dataHome + QLatin1String("/mime/packages")).isDir())
-        RunTool("update-mime-database", {dataHome + QLatin1String("/mime")});
+        RunTool("update-mime-database", {dataHome + QLatin1String("/mime")}, detached);
     if (QFileInfo(dataHome + QLatin1String("/applications")).isDir())
-        RunTool("update-desktop-database", {dataHome + QLatin1String("/applications")});
+        RunTool("update-desktop-database", {dataHome + QLatin1String("/applications")}, detached);
     if (QFileInfo(dataHome + QLatin1String("/icons/hicolor")).isDir())
         RunTool("gtk-update-icon-cache",
                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("-f"),
-                 dataHome + QLatin1String("/icons/hicolor")});
+                 dataHome + QLatin1String("/icons/hicolor")},
+                detached);
 }
 
 } // namespace dravontile

@@ -20,9 +20,13 @@
 //   icons/hicolor/{16x16,32x32}/mimetypes/<MIME type, "/" as "-">.png
 //
 // The MIME package and the document icons are written only when no other
-// type claims the glob (packages and compiled glob lists in $XDG_DATA_HOME and
-// $XDG_DATA_DIRS are read); a foreign claim is left alone. A folder or file
-// that cannot be written ends the registration there, silently: Register()
+// type claims the glob; a foreign claim is left alone. Claims are read from
+// the compiled glob lists (globs2, globs) of $XDG_DATA_HOME and $XDG_DATA_DIRS,
+// and from the packages of $XDG_DATA_HOME and of any folder without a
+// compiled list: a system folder's list holds all its packages declare (the
+// package manager compiles it), and reading its packages instead (megabytes
+// of XML) would cost every start a tenth of a second. A folder or file that
+// cannot be written ends the registration there, silently: Register()
 // returns false and nothing else happens. Cache tools (update-mime-database,
 // update-desktop-database, gtk-update-icon-cache) run with argument lists,
 // never through a shell; a missing tool is skipped.
@@ -63,10 +67,19 @@ public:
     CDesktopRegistration(const AppIdentity& identity, Names names, QString programPath,
                          QString launcherPath, Icons icons);
 
-    // Writes what is missing or out of date. False when the identity names
-    // no program, a folder or file could not be written or a path cannot be
-    // put into a desktop entry.
+    // Writes what is missing or out of date, then refreshes the caches when
+    // a file changed and waits for them. False when the identity names no
+    // program, a folder or file could not be written or a path cannot be put
+    // into a desktop entry.
     bool Register() const;
+
+    // As Register(), but leaves the caches: refreshDue tells whether a file
+    // changed, so that they need StartCacheRefresh().
+    bool WriteFiles(bool& refreshDue) const;
+
+    // Starts the cache tools for DataHome() and returns at once; they run on
+    // detached, to the end, even when this program ends first.
+    static void StartCacheRefresh();
 
     // Removes every file that Register() writes, then refreshes the caches.
     // False when a file that exists could not be removed.
@@ -96,7 +109,8 @@ private:
     QString TypeIconPath(const char* size) const;
     QList<File> ProgramFiles() const;
     QList<File> TypeFiles() const;
-    static void RefreshCaches(const QString& dataHome);
+    enum class Wait { UntilDone, No };
+    static void RefreshCaches(const QString& dataHome, Wait wait);
 
     QString m_programName;
     QString m_mimeType;

@@ -1,5 +1,7 @@
 #include "framework/resources/ResourceLookup.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace dravontile {
@@ -11,6 +13,9 @@ struct Tables {
     std::map<UINT, MenuBarResource> menus;
     std::map<UINT, AcceleratorTableResource> accelerators;
     std::map<UINT, QString> icons;
+    // Icons read once: every document window shows the same one, and
+    // reading an icon file costs more than the window's other parts.
+    std::map<UINT, QIcon> loadedIcons;
     std::map<UINT, const DialogResource*> dialogs;
 };
 
@@ -39,12 +44,20 @@ void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table) {
 
 void AfxRegisterIcon(UINT id, const QString& path) {
     Registered().icons[id] = path;
+    Registered().loadedIcons.erase(id);
 }
 
 QIcon AfxLoadIcon(UINT id) {
-    const auto& icons = Registered().icons;
-    const auto found = icons.find(id);
-    return found != icons.end() ? QIcon(found->second) : QIcon();
+    Tables& tables = Registered();
+    if (const auto loaded = tables.loadedIcons.find(id); loaded != tables.loadedIcons.end())
+        return loaded->second;
+    const auto found = tables.icons.find(id);
+    if (found == tables.icons.end())
+        return QIcon();
+    // Icons hold pixmaps, which must go before the application does.
+    if (tables.loadedIcons.empty())
+        qAddPostRoutine([] { Registered().loadedIcons.clear(); });
+    return tables.loadedIcons.emplace(id, QIcon(found->second)).first->second;
 }
 
 void AfxRegisterDialog(UINT id, const DialogResource* dialog) {

@@ -51,8 +51,8 @@ for size in 16 32; do
     e2e_fail "document icon ${size}x${size} is not icon 129"
 done
 if command -v update-mime-database >/dev/null; then
-  grep -q ':application/x-dravontile-document:\*\.dvn' "$data/mime/globs2" ||
-    e2e_fail "the MIME database was not refreshed"
+  # Refreshed after the main window showed, on its own.
+  e2e_wait_for grep -q ':application/x-dravontile-document:\*\.dvn' "$data/mime/globs2"
 fi
 
 # 2. a foreign association of *.dvn

@@ -132,6 +132,10 @@ TEST_F(DesktopRegistration, ForeignAssociationIsLeftAlone) {
          "pattern=\"*.SMP\"/></mime-type></mime-info>\n"},
         {"compiled glob list of the user", InData(QStringLiteral("mime/globs2")),
          "50:application/x-other:*.smp\n"},
+        {"compiled glob list in the system data", SystemData() + QStringLiteral("/mime/globs2"),
+         "# comment\n50:text/plain:*.txt\n50:application/x-other:*.smp\n"},
+        {"older glob list in the system data", SystemData() + QStringLiteral("/mime/globs"),
+         "application/x-other:*.smp\n"},
     };
     for (const auto& claim : claims) {
         WriteAll(claim.file, claim.content);
