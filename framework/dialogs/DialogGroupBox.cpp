@@ -1,11 +1,40 @@
 #include "framework/dialogs/DialogGroupBox.h"
 
+#include "framework/dialogs/DialogStyle.h"
+#include "framework/resources/DialogTemplate.h"
+
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <qdrawutil.h>
 
 namespace dravontile {
+
+namespace {
+
+// The etched line of a sunken shade rectangle: a `dark` outline one pixel
+// short of the right and bottom, and a `light` one pixel in and along the
+// right and bottom. Plain fills: the same pixels that pen strokes would give,
+// without the stroker's cost over rectangles as large as a form.
+void DrawEtched(QPainter& painter, const QRect& r, const QColor& dark, const QColor& light) {
+    const int x = r.x();
+    const int y = r.y();
+    const int w = r.width();
+    const int h = r.height();
+    if (w < 2 || h < 2)
+        return;
+    const auto fill = [&painter](int left, int top, int width, int height, const QColor& colour) {
+        if (width > 0 && height > 0)
+            painter.fillRect(QRect(left, top, width, height), colour);
+    };
+    fill(x, y, w - 1, 1, dark);
+    fill(x, y + h - 2, w - 1, 1, dark);
+    fill(x, y, 1, h - 1, dark);
+    fill(x + w - 2, y, 1, h - 1, dark);
+    fill(x + 1, y + 1, w - 3, 1, light);
+    fill(x + 1, y + 2, 1, h - 4, light);
+    fill(x, y + h - 1, w, 1, light);
+    fill(x + w - 1, y, 1, h - 1, light);
+}
+
+} // namespace
 
 DialogGroupBox::DialogGroupBox(const QString& caption, bool flat, bool edged, QWidget* parent)
     : QWidget(parent), m_caption(caption), m_flat(flat), m_edged(edged) {
@@ -17,22 +46,22 @@ DialogGroupBox::DialogGroupBox(const QString& caption, bool flat, bool edged, QW
 void DialogGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
+    const QColor dark = pal.color(QPalette::Dark);
+    const QColor light = pal.color(QPalette::Light);
     QRect r = rect();
     if (m_edged) {
-        // Outer sunken edge (client edge), then an inner raised line (static edge).
-        qDrawWinPanel(&painter, r, pal, true);
-        r.adjust(2, 2, -2, -2);
-        qDrawShadeRect(&painter, r, pal, true, 1);
+        // A client edge, then an etched line, around the whole rectangle.
+        r = DialogStyle::DrawEdges(&painter, r, pal, 0, WS_EX_CLIENTEDGE);
+        DrawEtched(painter, r, dark, light);
         r.adjust(2, 2, -2, -2);
     }
     const QFontMetrics metrics(font());
     const int textHeight = metrics.height();
     QRect frame = r.adjusted(0, textHeight / 2, 0, 0);
     if (m_flat) {
-        painter.setPen(pal.color(QPalette::WindowText));
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        DialogStyle::DrawEdges(&painter, frame, pal, WS_BORDER, 0); // one line, text colour
     } else {
-        qDrawShadeRect(&painter, frame, pal, true, 1);
+        DrawEtched(painter, frame, dark, light);
     }
     if (!m_caption.isEmpty()) {
         const int indent = metrics.averageCharWidth() + 2;

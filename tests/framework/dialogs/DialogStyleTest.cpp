@@ -3,6 +3,7 @@
 // mark on whichever control has the focus, however it got there.
 
 #include "framework/dialogs/DialogEdit.h"
+#include "framework/dialogs/DialogGroupBox.h"
 #include "framework/dialogs/DialogStyle.h"
 #include "framework/resources/DialogTemplate.h"
 
@@ -118,6 +119,46 @@ TEST(DialogStyleTest, ControlsWearTheEdgesOfTheirWindowStyles) {
         EXPECT_EQ(Edge(image, Side::Top, count), test.topLeft);
         EXPECT_EQ(Edge(image, Side::Right, count), test.bottomRight);
         EXPECT_EQ(Edge(image, Side::Bottom, count), test.bottomRight);
+    }
+}
+
+// Group boxes: an edged box has a sunken double edge, then an etched line,
+// around its whole rectangle; inside, every box but a flat one has the etched
+// group frame (dark, then light one pixel in) below its caption's middle,
+// and a flat box a single line in the text colour.
+TEST(DialogStyleTest, GroupBoxesWearTheirEdges) {
+    const struct {
+        const char* name;
+        bool flat;
+        bool edged;
+        std::vector<QColor> left;   // from the outside in
+        std::vector<QColor> right;  // from the outside in
+        std::vector<QColor> bottom; // from the outside in
+    } cases[] = {
+        {"edged",
+         false,
+         true,
+         {kShadow, kDarkShadow, kShadow, kHighlight, kShadow, kHighlight},
+         {kHighlight, kLight, kHighlight, kShadow, kHighlight, kShadow},
+         {kHighlight, kLight, kHighlight, kShadow, kHighlight, kShadow}},
+        {"plain",
+         false,
+         false,
+         {kShadow, kHighlight},
+         {kHighlight, kShadow},
+         {kHighlight, kShadow}},
+        {"flat", true, false, {kFrame}, {kFrame}, {kFrame}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        DialogGroupBox box(QString(), test.flat, test.edged, nullptr);
+        box.setPalette(EdgePalette());
+        box.resize(61, 47);
+        const QImage image = box.grab().toImage();
+        const auto count = static_cast<int>(test.left.size());
+        EXPECT_EQ(Edge(image, Side::Left, count), test.left);
+        EXPECT_EQ(Edge(image, Side::Right, count), test.right);
+        EXPECT_EQ(Edge(image, Side::Bottom, count), test.bottom);
     }
 }
 
