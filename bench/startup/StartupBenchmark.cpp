@@ -179,15 +179,18 @@ std::optional<Start> Launch(const Program& program, const std::string& home) {
             XNextEvent(display, &event);
             if (event.type != MapNotify)
                 continue;
+            // The moment the event was read; the look-ups below are round
+            // trips to a server still busy with the program's drawing.
+            const double at = since();
             const Window w = event.xmap.window;
             if (!first &&
                 AnyWithin(display, w, 3, [&](Window c) { return HasPid(display, c, child); })) {
-                start.firstMs = since();
+                start.firstMs = at;
                 first = true;
             }
             if (AnyWithin(display, w, 3,
                           [&](Window c) { return HasTitle(display, c, program.mainTitle); })) {
-                start.mainMs = since();
+                start.mainMs = at;
                 start.peakKiB = PeakKiB(child);
                 shown = true;
             }
