@@ -20,6 +20,13 @@
 #   E2E_TIMEOUT          default bound in seconds of every wait (10)
 #   E2E_WINDOW_MANAGER   the window manager on the X display (openbox, or
 #                        another that takes --replace, e.g. metacity)
+#   ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS
+#                        for programs built with the sanitizers; the harness
+#                        adds a log_path in the artifacts folder
+#
+# A program built with the sanitizers writes any report (a memory error,
+# undefined behaviour, a leak at exit) to <artifacts>/sanitizer.<pid>; a test
+# with such a report fails at e2e_pass, whatever the program's exit status.
 #
 # Every wait is bounded: a step that does not happen in time fails the test
 # with a message, a screenshot ("failure.png") and the program's log, and the
@@ -66,10 +73,18 @@ e2e_fail() {
     e2e_log "--- $log"
     tail -n 40 "$log" >&2
   done
+  for log in "$E2E_ART"/sanitizer.*; do
+    [ -s "$log" ] || continue
+    e2e_log "--- $log"
+    head -n 60 "$log" >&2
+  done
   exit 1
 }
 
 e2e_pass() {
+  local reports
+  reports=$(find "$E2E_ART" -maxdepth 1 -name 'sanitizer.*' | sort | tr '\n' ' ')
+  [ -z "$reports" ] || e2e_fail "sanitizer reports: $reports"
   e2e_log "PASS: $E2E_NAME"
   exit 0
 }
@@ -130,6 +145,9 @@ _e2e_setup() {
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  local sanitizer_log="log_path=$E2E_ART/sanitizer"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$sanitizer_log"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}$sanitizer_log"
 }
 
 # e2e_begin SCRIPT: as _e2e_setup, then starts Xvfb on a free display,
@@ -291,6 +309,42 @@ e2e_press_until_closed() {
     sleep 1
   done
   return 1
+}
+
+# e2e_splash_window: prints the id of the splash picture (the program's
+# visible 520 x 317 window; it has no title) while one shows, else is false.
+e2e_splash_window() {
+  local w
+  for w in $(timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null); do
+    if timeout 5 xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 520x317'; then
+      printf '%s\n' "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# e2e_wait_splash_gone [SECONDS]: waits until no splash picture shows.
+e2e_wait_splash_gone() {
+  local limit=${1:-$E2E_TIMEOUT} deadline
+  deadline=$((SECONDS + limit))
+  while e2e_splash_window >/dev/null; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "splash picture still shown after ${limit}s"
+    sleep 0.1
+  done
+}
+
+# e2e_close_splash WINDOW: waits for the splash picture over the main window
+# WINDOW, closes it with a key press (shift, which then reaches nothing) and
+# waits until it has gone, so that the next key goes where it is sent.
+e2e_close_splash() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until e2e_splash_window >/dev/null; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "no splash picture within ${E2E_TIMEOUT}s"
+    sleep 0.1
+  done
+  e2e_key "$1" shift
+  e2e_wait_splash_gone
 }
 
 # e2e_count_programs: how many processes of $DRAVONTILE_PROGRAM run with this
