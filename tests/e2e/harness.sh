@@ -24,9 +24,11 @@
 #                        for programs built with the sanitizers; the harness
 #                        adds a log_path in the artifacts folder
 #
-# A program built with the sanitizers writes any report (a memory error,
-# undefined behaviour, a leak at exit) to <artifacts>/sanitizer.<pid>; a test
-# with such a report fails at e2e_pass, whatever the program's exit status.
+# A program built with the sanitizers writes a report of a memory error or
+# a leak at exit to <artifacts>/sanitizer.<pid>, and one of undefined
+# behaviour to its standard error (its log: GCC's UndefinedBehaviorSanitizer
+# ignores log_path beside AddressSanitizer); a test with such a report fails
+# at e2e_pass, whatever the program's exit status.
 #
 # Every wait is bounded: a step that does not happen in time fails the test
 # with a message, a screenshot ("failure.png") and the program's log, and the
@@ -85,6 +87,8 @@ e2e_pass() {
   local reports
   reports=$(find "$E2E_ART" -maxdepth 1 -name 'sanitizer.*' | sort | tr '\n' ' ')
   [ -z "$reports" ] || e2e_fail "sanitizer reports: $reports"
+  reports=$(grep -lE '(^|: )runtime error: |^==[0-9]+==ERROR: ' "$E2E_ART"/*.log 2>/dev/null | tr '\n' ' ' || true)
+  [ -z "$reports" ] || e2e_fail "sanitizer reports in the logs: $reports"
   e2e_log "PASS: $E2E_NAME"
   exit 0
 }
@@ -105,6 +109,16 @@ _e2e_cleanup() {
   done
   for pid in "${E2E_PIDS[@]}"; do
     _e2e_reap "$pid" 3 || { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  done
+  # Programs that others started (the launcher, for one), before the display
+  # they draw on goes.
+  local others
+  others=$(e2e_program_pids)
+  for pid in $others; do
+    kill -TERM "$pid" 2>/dev/null
+  done
+  for pid in $others; do
+    _e2e_reap "$pid" 3 || kill -KILL "$pid" 2>/dev/null
   done
   for pid in $E2E_WM_PID $E2E_WESTON_PID $E2E_DBUS_PID; do
     kill -TERM "$pid" 2>/dev/null
@@ -347,17 +361,22 @@ e2e_close_splash() {
   e2e_wait_splash_gone
 }
 
-# e2e_count_programs: how many processes of $DRAVONTILE_PROGRAM run with this
-# test's home folder (so programs of other tests are not counted).
-e2e_count_programs() {
-  local count=0 pid exe
+# e2e_program_pids: the processes of $DRAVONTILE_PROGRAM that run with this
+# test's home folder (so programs of other tests are left out), one a line.
+e2e_program_pids() {
+  local pid exe
+  [ -n "${DRAVONTILE_PROGRAM:-}" ] || return 0
   for pid in $(pgrep -x "$(basename "$DRAVONTILE_PROGRAM" | cut -c1-15)" 2>/dev/null); do
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
     [ "$exe" = "$(readlink -f "$DRAVONTILE_PROGRAM")" ] || continue
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$HOME" || continue
-    count=$((count + 1))
+    printf '%s\n' "$pid"
   done
-  printf '%s\n' "$count"
+}
+
+# e2e_count_programs: how many of them run.
+e2e_count_programs() {
+  e2e_program_pids | grep -c '' || true
 }
 
 # e2e_wait_for COMMAND... : runs COMMAND every 0.2 s until it succeeds, at
