@@ -112,9 +112,14 @@ BOOL CSplashWindow::Create(CWnd* owner) {
         return FALSE;
     // In front of the main frame: shown with it when it is still hidden. The
     // four seconds count from then, so that the picture is seen for all of them.
-    COwnedWindow::Show(widget, [this] {
-        QTimer::singleShot(kDisplayMilliseconds, Qt::PreciseTimer, GetSafeWidget(),
-                           [this] { OnTimer(kTimerId); });
+    // The timer is a child of the window, so it goes with it.
+    COwnedWindow::Show(widget, [this, widget] {
+        auto* timer = new QTimer(widget);
+        timer->setObjectName(QString::fromLatin1(kTimerName));
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, widget, [this] { OnTimer(kTimerId); });
+        timer->start(kDisplayMilliseconds);
     });
     return TRUE;
 }
@@ -146,7 +151,19 @@ void CSplashWindow::OnTimer(UINT) {
 }
 
 void CSplashWindow::CloseSplash() {
-    DestroyWindow(); // PostNcDestroy deletes this object
+    if (ActiveSplash == this)
+        ActiveSplash = nullptr;
+    // The press that closes the picture may be on its way to the window
+    // itself (it has the keyboard focus, or was clicked): Qt goes on
+    // delivering it after the input filter, so the window leaves the screen
+    // now and is deleted once control is back in the event loop
+    // (PostNcDestroy then deletes this object).
+    if (QWidget* widget = GetSafeWidget()) {
+        if (auto* timer = widget->findChild<QTimer*>(QString::fromLatin1(kTimerName)))
+            timer->stop();
+        widget->hide();
+        widget->deleteLater();
+    }
     if (CWnd* main = AfxGetMainWnd())
         if (QWidget* widget = main->GetSafeWidget(); widget != nullptr && widget->isVisible())
             widget->repaint();

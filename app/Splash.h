@@ -4,7 +4,7 @@
 // passed or the user presses a key or a mouse button anywhere in the program.
 //
 // Class-wide state: SplashEnabled (set once at start-up from the command
-// line) and ActiveSplash (the one window while it exists). The object owns
+// line) and ActiveSplash (the one window until it closes). The object owns
 // itself once its window exists and is deleted when the window is destroyed,
 // whoever destroys it (the timer, the first key or button press, or the
 // owner's destruction). The picture shows at most once per run: nothing
@@ -28,6 +28,9 @@ public:
     // Time the picture stays up without input, milliseconds.
     static constexpr int kDisplayMilliseconds = 4000;
     static constexpr UINT kTimerId = 1;
+    // Object name of the window's single-shot QTimer that counts the time
+    // down; it exists once the window shows.
+    static constexpr const char* kTimerName = "splashTimer";
 
     CSplashWindow();
     ~CSplashWindow() override;
@@ -47,7 +50,8 @@ public:
 
     // Loads the picture and makes the window; FALSE when either fails.
     BOOL Create(CWnd* owner);
-    // Destroys the window (and with it this object) and repaints the main window.
+    // Hides the window at once and destroys it (and with it this object) from
+    // the event loop; repaints the main window.
     void CloseSplash();
 
     // Class-wide state, for the application and tests.

@@ -39,6 +39,13 @@ protected:
             bar->widgetForAction(Main()->GetToolBar().GetButtonAction(command)));
     }
     QString Message() const { return Main()->GetStatusBar().GetMessageText(); }
+    // The message once the status bar shows "Ready" again, as it does when a
+    // menu has closed: the event loop runs until then, at most five seconds.
+    QString MessageOnceReady() const {
+        static_cast<void>(
+            QTest::qWaitFor([this] { return Message() == QLatin1String("Ready"); }, 5000));
+        return Message();
+    }
     // Opens popup `title` with a click on its menu bar title, as the user does.
     QMenu* OpenFromMenuBar(const QString& title) {
         Main()->ShowWindow(SW_SHOW);
@@ -209,8 +216,7 @@ TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
     QTest::mouseMove(file, file->actionGeometry(separator).center());
     EXPECT_EQ(Message(), QString());
     file->hide();
-    QTest::qWait(10);
-    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+    EXPECT_EQ(MessageOnceReady(), QStringLiteral("Ready"));
 
     QMenu* window = OpenFromMenuBar("&Window");
     ASSERT_NE(window, nullptr);
@@ -221,7 +227,7 @@ TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
     QTest::mouseMove(window, window->actionGeometry(entry).center());
     EXPECT_EQ(Message(), QStringLiteral("Activate this window"));
     window->hide();
-    QTest::qWait(10);
+    EXPECT_EQ(MessageOnceReady(), QStringLiteral("Ready"));
 
     QMdiSubWindow* child = Area()->subWindowList().front();
     child->showMaximized();
@@ -237,8 +243,7 @@ TEST_F(MainFrameTest, MenuPromptsIncludingSystemMenuAndWindowList) {
     QTest::mouseMove(system, system->actionGeometry(restore).center());
     EXPECT_EQ(Message(), QStringLiteral("Restore the window to normal size"));
     system->hide();
-    QTest::qWait(10);
-    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+    EXPECT_EQ(MessageOnceReady(), QStringLiteral("Ready"));
 }
 
 TEST_F(MainFrameTest, LockKeyPanesShowTheStateAndKeepTheirWidth) {
@@ -357,8 +362,7 @@ TEST_F(MainFrameTest, GreyedItemsAreHighlightedWithTheirPromptsButNotCarriedOut)
     EXPECT_EQ(edit->activeAction(), Item(edit, ID_EDIT_COPY));
     EXPECT_EQ(Message(), QStringLiteral("Copy the selection and put it on the Clipboard"));
     edit->hide();
-    QTest::qWait(10);
-    EXPECT_EQ(Message(), QStringLiteral("Ready"));
+    EXPECT_EQ(MessageOnceReady(), QStringLiteral("Ready"));
 
     // The "Recent File" placeholder of a program that never opened a file.
     QMenu* file = OpenFromMenuBar("&File");
@@ -370,7 +374,7 @@ TEST_F(MainFrameTest, GreyedItemsAreHighlightedWithTheirPromptsButNotCarriedOut)
     QTest::mouseMove(file, file->actionGeometry(placeholder).center());
     EXPECT_EQ(Message(), QStringLiteral("Open this document"));
     file->hide();
-    QTest::qWait(10);
+    EXPECT_EQ(MessageOnceReady(), QStringLiteral("Ready"));
 }
 
 TEST_F(MainFrameTest, WindowListShowsATitleWithAnAmpersandAsItIs) {

@@ -1,6 +1,8 @@
 // The start-up picture: shown centred for four seconds, closed early by the
 // first key or button press (which then reaches nothing), never shown with
-// "Embedding" or "Automation", at most once per run.
+// "Embedding" or "Automation", at most once per run. The four seconds are
+// read from the window's timer, which is then fired early: no test waits
+// for them.
 
 #include "ShellFixture.h"
 
@@ -9,11 +11,14 @@
 #include "res/Resources.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace dravontile {
 namespace {
@@ -24,11 +29,33 @@ protected:
         CSplashWindow* splash = CSplashWindow::GetActiveSplash();
         return splash != nullptr ? splash->GetSafeWidget() : nullptr;
     }
+
+    // The running timer that closes `splash`, or nullptr.
+    static QTimer* RunningTimer(const QWidget* splash) {
+        auto* timer = splash->findChild<QTimer*>(QString::fromLatin1(CSplashWindow::kTimerName),
+                                                 Qt::FindDirectChildrenOnly);
+        return timer != nullptr && timer->isActive() ? timer : nullptr;
+    }
+
+    // The timer of `splash` is a precise single shot of 4000 ms, started when
+    // the picture showed a few turns of the event loop ago (more than a
+    // second is left: a bound that no slow machine can miss); fired now, it
+    // closes the picture.
+    static void ExpectFourSecondsThenClosed(QWidget* splash) {
+        QTimer* timer = RunningTimer(splash);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(timer->isSingleShot());
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+        EXPECT_EQ(timer->interval(), 4000);
+        EXPECT_GT(timer->remainingTime(), 1000);
+        EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
+        timer->start(0);
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 5000));
+    }
 };
 
 TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(Start({}));
     QWidget* splash = SplashWidget();
     ASSERT_NE(splash, nullptr);
@@ -41,10 +68,7 @@ TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((splash->geometry().center() - work.center()).manhattanLength(), 2);
 
-    // Still there after three and a half seconds, gone soon after four.
-    QTest::qWait(static_cast<int>(3500 - clock.elapsed()));
-    EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 3000));
+    ExpectFourSecondsThenClosed(splash);
 
     // It shows at most once per run.
     CSplashWindow::ShowSplash(Main());
@@ -61,17 +85,14 @@ TEST_F(SplashWindowTest, WaitsForTheHiddenMainFrameAndLastsFourSecondsFromThen) 
     m_app.m_pMainWnd = frame;
     QWidget* splash = SplashWidget();
     ASSERT_NE(splash, nullptr);
-    QTest::qWait(1000);
+    QTest::qWait(100);
     EXPECT_FALSE(splash->isVisible());
+    EXPECT_EQ(RunningTimer(splash), nullptr); // nothing counts yet
 
-    QElapsedTimer clock;
     frame->ShowWindow(SW_SHOW);
-    clock.start();
-    EXPECT_TRUE(QTest::qWaitFor([splash] { return splash->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([splash] { return splash->isVisible(); }, 5000));
     EXPECT_EQ(splash->windowHandle()->transientParent(), frame->GetSafeWidget()->windowHandle());
-    QTest::qWait(static_cast<int>(3500 - clock.elapsed()));
-    EXPECT_NE(CSplashWindow::GetActiveSplash(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::GetActiveSplash() == nullptr; }, 2000));
+    ExpectFourSecondsThenClosed(splash);
 }
 
 TEST_F(SplashWindowTest, FirstKeyPressClosesItAndReachesNothing) {
@@ -93,6 +114,30 @@ TEST_F(SplashWindowTest, FirstKeyPressClosesItAndReachesNothing) {
     QTest::keyClick(bloody, Qt::Key_Space);
     EXPECT_NE(bloody->isChecked(), before);
     QTest::keyClick(bloody, Qt::Key_Space); // back as it was
+}
+
+// Where the window system gives the picture the keyboard focus (Wayland), or
+// the user clicks on it, the press that closes it is delivered to it: the
+// window must outlive that delivery, and is gone from the screen at once.
+TEST_F(SplashWindowTest, PressOnThePictureItselfClosesIt) {
+    const std::function<void(QWidget*)> presses[] = {
+        [](QWidget* splash) { QTest::keyClick(splash, Qt::Key_Space); },
+        [](QWidget* splash) { QTest::keyClick(splash, Qt::Key_F, Qt::AltModifier); },
+        [](QWidget* splash) { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(20, 20)); },
+        [](QWidget* splash) { QTest::mouseClick(splash, Qt::RightButton, {}, QPoint(20, 20)); },
+    };
+    for (const auto& press : presses) {
+        ASSERT_TRUE(Start({}));
+        QPointer<QWidget> splash = SplashWidget();
+        ASSERT_NE(splash, nullptr);
+        press(splash);
+        EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr);
+        const QWidget* closed = splash.data();
+        EXPECT_TRUE(closed == nullptr || !closed->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&splash] { return splash.isNull(); }, 5000));
+        TearDown();
+        m_app.m_pMainWnd = nullptr;
+    }
 }
 
 TEST_F(SplashWindowTest, MouseMovesAndReleasesKeepItAButtonPressClosesIt) {

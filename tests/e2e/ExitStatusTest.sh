@@ -25,22 +25,6 @@ answer() {
     e2e_fail "window \"$title\" still open after five presses of $key"
 }
 
-# wait_splash_gone: until no window of the program is the 520 x 317 splash
-# picture (its timer closes it after four seconds), so that the next key goes
-# where it is sent.
-wait_splash_gone() {
-  local deadline=$((SECONDS + E2E_TIMEOUT)) w shown
-  while :; do
-    shown=""
-    for w in $(timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null); do
-      timeout 5 xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 520x317' && shown=1
-    done
-    [ -z "$shown" ] && return 0
-    [ $SECONDS -ge $deadline ] && e2e_fail "splash window still shown after ${E2E_TIMEOUT}s"
-    sleep 0.2
-  done
-}
-
 # expect_status STATUS WHAT: the last program started ends with STATUS, with
 # no further message box of its own.
 expect_status() {
@@ -73,7 +57,8 @@ pdf=$(find "$HOME" -name '*.pdf' | head -n 1)
 # a second message box would keep the program running.
 e2e_start_program /pt "$HOME/cases/case.dvn" NoSuch drv port
 box=$(e2e_wait_window "Dravontile")
-wait_splash_gone
+# Its timer closes the splash picture after four seconds.
+e2e_wait_splash_gone
 e2e_screenshot no-such-printer
 e2e_key "$box" Return
 expect_status 1 "/pt on a printer that does not exist"

@@ -24,15 +24,17 @@ darkest() {
 e2e_start_program -reverse -Embedding
 program=$E2E_LAST_PID
 main=$(e2e_wait_window "Dravontile - Dravon1")
-sleep 1
 picture="$E2E_ART/main-window.png"
-timeout 15 import -window "$main" "$picture" || e2e_fail "no picture of the main window"
-width=$(identify -format '%w' "$picture")
-left=$(darkest "$picture" 4 4)
-right=$(darkest "$picture" $((width - 64)) 4)
-e2e_log "menu bar darkest grey: left $left, right $right (window $width px wide)"
-awk -v l="$left" -v r="$right" 'BEGIN { exit !(l < 0.5 && r > 0.7) }' ||
-  e2e_fail "the menu bar is not laid out from the left (left $left, right $right)"
+# Looked at until it holds: a window just mapped may not be painted yet.
+menu_bar_from_the_left() {
+  timeout 15 import -window "$main" "$picture" || e2e_fail "no picture of the main window"
+  width=$(identify -format '%w' "$picture")
+  left=$(darkest "$picture" 4 4)
+  right=$(darkest "$picture" $((width - 64)) 4)
+  e2e_log "menu bar darkest grey: left $left, right $right (window $width px wide)"
+  awk -v l="$left" -v r="$right" 'BEGIN { exit !(l < 0.5 && r > 0.7) }'
+}
+e2e_wait_for menu_bar_from_the_left
 e2e_running "$program" || e2e_fail "the program ended"
 kill -TERM "$program"
 e2e_wait_exit "$program" >/dev/null

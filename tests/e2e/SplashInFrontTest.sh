@@ -8,18 +8,6 @@ source "$(dirname "$0")/harness.sh"
 e2e_begin "$0"
 e2e_require DRAVONTILE_PICTURES
 
-# The splash window: the program's visible 520 x 317 window.
-splash_window() {
-  local w
-  for w in $(timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null); do
-    if timeout 5 xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 520x317'; then
-      printf '%s\n' "$w"
-      return 0
-    fi
-  done
-  return 1
-}
-
 # "X Y W H" of a window's inside, on the screen.
 window_rect() {
   timeout 5 xwininfo -id "$1" | awk '
@@ -47,16 +35,21 @@ check_stacking() {
     e2e_fail "$1: the splash window is stacked below the main window"
 }
 
-# The screen shows the splash picture whole where the splash window is.
+# The screen shows the splash picture whole where the splash window is, once
+# the program has painted it (a window just mapped or raised may show black
+# until then): looked at again until it does, while the window is there.
 check_pixels() {
-  local x y w h differing
-  read -r x y w h <<<"$(window_rect "$splash")"
-  [ -n "$h" ] || e2e_fail "$1: the splash window closed too early"
-  e2e_screenshot "$2"
-  convert "$E2E_ART/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/crop.png"
-  differing=$(compare -fuzz 2% -metric AE "$E2E_ROOT/crop.png" "$DRAVONTILE_PICTURES/splash102.png" null: 2>&1 || true)
-  e2e_log "$1: $differing of 164840 pixels differ from the picture"
-  [ "$differing" -le 1600 ] || e2e_fail "$1: the screen does not show the splash picture ($differing pixels differ)"
+  local x y w h differing=""
+  while :; do
+    read -r x y w h <<<"$(window_rect "$splash")"
+    [ -n "$h" ] || e2e_fail "$1: the splash window closed before the screen showed its picture (${differing:-?} pixels differed)"
+    e2e_screenshot "$2"
+    convert "$E2E_ART/$2.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_ROOT/crop.png"
+    differing=$(compare -fuzz 2% -metric AE "$E2E_ROOT/crop.png" "$DRAVONTILE_PICTURES/splash102.png" null: 2>&1 || true)
+    e2e_log "$1: $differing of 164840 pixels differ from the picture"
+    [ "$differing" -le 1600 ] && return 0
+    sleep 0.2
+  done
 }
 
 # start: runs the program and waits for its main window ($main) and its
@@ -68,7 +61,7 @@ start() {
   program=$E2E_LAST_PID
   main=$(e2e_wait_window "Dravontile - Dravon1")
   local deadline=$((SECONDS + E2E_TIMEOUT))
-  until splash=$(splash_window); do
+  until splash=$(e2e_splash_window); do
     [ $SECONDS -ge $deadline ] && e2e_fail "no splash window within ${E2E_TIMEOUT}s"
     sleep 0.1
   done
@@ -105,10 +98,10 @@ check_pixels "main window activated" openbox-splash-over-active-main
 # swallowed; the next click opens the menu.
 start
 before=$(visible_program_windows)
-splash_window >/dev/null || e2e_fail "the splash window closed before the click (machine too slow?)"
+e2e_splash_window >/dev/null || e2e_fail "the splash window closed before the click (machine too slow?)"
 e2e_click "$main" 15 10
 deadline=$((SECONDS + 2))
-while splash_window >/dev/null; do
+while e2e_splash_window >/dev/null; do
   [ $SECONDS -ge $deadline ] && e2e_fail "the splash window stayed after a click on the menu bar"
   sleep 0.1
 done

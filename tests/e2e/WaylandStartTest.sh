@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program on a Wayland compositor (headless weston):
 #   1. the splash picture shows in front of the main window, whole and
-#      unobstructed, and goes by itself after about four seconds;
+#      unobstructed, and goes by itself, not before about four seconds;
 #   2. the main window is "Dravontile - Dravon1", whole inside the work area
 #      (the screen below weston's panel);
 #   3. a click on "34. Brown" ticks it, and Enter puts the report into the
 #      analysis box;
-#   4. in a second run, a key press closes the splash picture at once.
+#   4. in a second run, a key press closes the splash picture at once, well
+#      before its timer could.
 # Weston places both windows itself (a Wayland client cannot), so the test
 # reads their places from the compositor's scene graph.
 source "$(dirname "$0")/harness.sh"
@@ -15,6 +16,9 @@ e2e_require DRAVONTILE_PICTURES
 e2e_start_accessibility
 
 MAIN="Dravontile - Dravon1"
+
+# Seconds (one decimal) from $1 (date +%s.%N) to now.
+since() { awk -v s="$1" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f\n", e - s }'; }
 
 # The program's views as "TITLE<tab>X1 Y1 X2 Y2", front-most first.
 views() { e2e_wl_scene "$program"; }
@@ -59,15 +63,16 @@ differing=$(differing_pixels "$E2E_ART/weston-splash.png" "$splash" "$DRAVONTILE
 e2e_log "splash at $splash; $differing of 164840 pixels differ from the picture"
 [ "$differing" -le 1600 ] || e2e_fail "the splash picture is not what the screen shows there ($differing pixels differ)"
 
-# It goes by itself after about four seconds.
-deadline=$((SECONDS + 8))
+# It goes by itself, not before about four seconds. (The exact interval is
+# checked in-process; the bound here does not lean on the program's speed.)
+deadline=$((SECONDS + 30))
 while [ -n "$(splash_rect)" ]; do
-  [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown after 8 s"
+  [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown after 30 s"
   sleep 0.1
 done
-lasted=$(awk -v s="$shown_at" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
+lasted=$(since "$shown_at")
 e2e_log "splash closed by its timer after about ${lasted} s"
-awk -v t="$lasted" 'BEGIN { exit !(t >= 3.0 && t <= 6.0) }' || e2e_fail "splash lasted ${lasted} s, not about 4"
+awk -v t="$lasted" 'BEGIN { exit !(t >= 3.0) }' || e2e_fail "splash lasted ${lasted} s, not four"
 
 # 2. The main window, whole inside the work area.
 main=$(e2e_wl_wait_view "$MAIN")
@@ -105,7 +110,8 @@ e2e_wl_move 20 1000
 sleep 0.3
 e2e_wl_screenshot weston-report
 
-# 4. A key press closes the picture at once.
+# 4. A key press, early, closes the picture at once: well before its timer
+# could (four seconds after it showed).
 kill -TERM "$program"
 e2e_wait_exit "$program" >/dev/null
 e2e_start_program
@@ -115,10 +121,18 @@ until [ -n "$(splash_rect)" ]; do
   [ $SECONDS -ge $deadline ] && e2e_fail "no splash window in the second run within ${E2E_TIMEOUT}s"
   sleep 0.1
 done
+shown_at=$(date +%s.%N)
 e2e_wl_key shift
-deadline=$((SECONDS + 2))
+pressed=$(since "$shown_at")
+deadline=$((SECONDS + 10))
 while [ -n "$(splash_rect)" ]; do
-  [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown 2 s after a key press"
+  [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown 10 s after a key press"
   sleep 0.1
 done
+gone=$(since "$shown_at")
+e2e_log "key pressed ${pressed} s and splash gone ${gone} s after it showed"
+awk -v p="$pressed" 'BEGIN { exit !(p < 1.5) }' ||
+  e2e_fail "the key went ${pressed} s after the splash showed: too late to tell a key close from a timer close"
+awk -v g="$gone" 'BEGIN { exit !(g < 2.5) }' ||
+  e2e_fail "splash gone ${gone} s after it showed: closed by its timer, not by the key"
 e2e_pass

@@ -20,6 +20,15 @@
 #   E2E_TIMEOUT          default bound in seconds of every wait (10)
 #   E2E_WINDOW_MANAGER   the window manager on the X display (openbox, or
 #                        another that takes --replace, e.g. metacity)
+#   ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS
+#                        for programs built with the sanitizers; the harness
+#                        adds a log_path in the artifacts folder
+#
+# A program built with the sanitizers writes a report of a memory error or
+# a leak at exit to <artifacts>/sanitizer.<pid>, and one of undefined
+# behaviour to its standard error (its log: GCC's UndefinedBehaviorSanitizer
+# ignores log_path beside AddressSanitizer); a test with such a report fails
+# at e2e_pass, whatever the program's exit status.
 #
 # Every wait is bounded: a step that does not happen in time fails the test
 # with a message, a screenshot ("failure.png") and the program's log, and the
@@ -66,10 +75,20 @@ e2e_fail() {
     e2e_log "--- $log"
     tail -n 40 "$log" >&2
   done
+  for log in "$E2E_ART"/sanitizer.*; do
+    [ -s "$log" ] || continue
+    e2e_log "--- $log"
+    head -n 60 "$log" >&2
+  done
   exit 1
 }
 
 e2e_pass() {
+  local reports
+  reports=$(find "$E2E_ART" -maxdepth 1 -name 'sanitizer.*' | sort | tr '\n' ' ')
+  [ -z "$reports" ] || e2e_fail "sanitizer reports: $reports"
+  reports=$(grep -lE '(^|: )runtime error: |^==[0-9]+==ERROR: ' "$E2E_ART"/*.log 2>/dev/null | tr '\n' ' ' || true)
+  [ -z "$reports" ] || e2e_fail "sanitizer reports in the logs: $reports"
   e2e_log "PASS: $E2E_NAME"
   exit 0
 }
@@ -90,6 +109,16 @@ _e2e_cleanup() {
   done
   for pid in "${E2E_PIDS[@]}"; do
     _e2e_reap "$pid" 3 || { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+  done
+  # Programs that others started (the launcher, for one), before the display
+  # they draw on goes.
+  local others
+  others=$(e2e_program_pids)
+  for pid in $others; do
+    kill -TERM "$pid" 2>/dev/null
+  done
+  for pid in $others; do
+    _e2e_reap "$pid" 3 || kill -KILL "$pid" 2>/dev/null
   done
   for pid in $E2E_WM_PID $E2E_WESTON_PID $E2E_DBUS_PID; do
     kill -TERM "$pid" 2>/dev/null
@@ -130,6 +159,9 @@ _e2e_setup() {
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+  local sanitizer_log="log_path=$E2E_ART/sanitizer"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$sanitizer_log"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}$sanitizer_log"
 }
 
 # e2e_begin SCRIPT: as _e2e_setup, then starts Xvfb on a free display,
@@ -293,17 +325,58 @@ e2e_press_until_closed() {
   return 1
 }
 
-# e2e_count_programs: how many processes of $DRAVONTILE_PROGRAM run with this
-# test's home folder (so programs of other tests are not counted).
-e2e_count_programs() {
-  local count=0 pid exe
+# e2e_splash_window: prints the id of the splash picture (the program's
+# visible 520 x 317 window; it has no title) while one shows, else is false.
+e2e_splash_window() {
+  local w
+  for w in $(timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null); do
+    if timeout 5 xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 520x317'; then
+      printf '%s\n' "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# e2e_wait_splash_gone [SECONDS]: waits until no splash picture shows.
+e2e_wait_splash_gone() {
+  local limit=${1:-$E2E_TIMEOUT} deadline
+  deadline=$((SECONDS + limit))
+  while e2e_splash_window >/dev/null; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "splash picture still shown after ${limit}s"
+    sleep 0.1
+  done
+}
+
+# e2e_close_splash WINDOW: waits for the splash picture over the main window
+# WINDOW, closes it with a key press (shift, which then reaches nothing) and
+# waits until it has gone, so that the next key goes where it is sent.
+e2e_close_splash() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until e2e_splash_window >/dev/null; do
+    [ $SECONDS -ge $deadline ] && e2e_fail "no splash picture within ${E2E_TIMEOUT}s"
+    sleep 0.1
+  done
+  e2e_key "$1" shift
+  e2e_wait_splash_gone
+}
+
+# e2e_program_pids: the processes of $DRAVONTILE_PROGRAM that run with this
+# test's home folder (so programs of other tests are left out), one a line.
+e2e_program_pids() {
+  local pid exe
+  [ -n "${DRAVONTILE_PROGRAM:-}" ] || return 0
   for pid in $(pgrep -x "$(basename "$DRAVONTILE_PROGRAM" | cut -c1-15)" 2>/dev/null); do
     exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
     [ "$exe" = "$(readlink -f "$DRAVONTILE_PROGRAM")" ] || continue
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$HOME" || continue
-    count=$((count + 1))
+    printf '%s\n' "$pid"
   done
-  printf '%s\n' "$count"
+}
+
+# e2e_count_programs: how many of them run.
+e2e_count_programs() {
+  e2e_program_pids | grep -c '' || true
 }
 
 # e2e_wait_for COMMAND... : runs COMMAND every 0.2 s until it succeeds, at

@@ -125,7 +125,8 @@ TEST(ShellLauncher, StartsTheProgramWithDdeWhenNoneRuns) {
 
     const CShellLauncher launcher(program, QStringLiteral("nobody-runs"), 1000);
     EXPECT_EQ(launcher.Run({QStringLiteral("open"), QStringLiteral("/data/a.dvn")}), 1);
-    for (int i = 0; i < 100 && !QFile::exists(note); ++i)
+    // The stand-in runs on its own: up to 10 s until its line ("/dde\n") is whole.
+    for (int i = 0; i < 500 && QFile(note).size() < 5; ++i)
         QThread::msleep(20);
     QFile started(note);
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -44,13 +45,15 @@ int ConnectRaw(const std::string& path) {
         close(fd);
         return -1;
     }
-    timeval limit{5, 0};
+    // Only a server that never closes meets this limit, and fails the test.
+    timeval limit{20, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     return fd;
 }
 
 // Sends bytes as they are (no framing added) and returns what comes back
-// before the server closes; only POSIX calls, so a forked child may use it.
+// before the server closes (or resets the connection), or "no close" when
+// the read limit passed first; only POSIX calls, so a forked child may use it.
 std::string ExchangeRaw(int fd, const std::string& bytes) {
     if (!bytes.empty() && write(fd, bytes.data(), bytes.size()) < 0)
         return "write failed";
@@ -59,8 +62,9 @@ std::string ExchangeRaw(int fd, const std::string& bytes) {
     ssize_t got = 0;
     while ((got = read(fd, buffer, sizeof buffer)) > 0)
         answer.append(buffer, static_cast<std::size_t>(got));
+    const bool limitPassed = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     close(fd);
-    return answer;
+    return limitPassed ? "no close" : answer;
 }
 
 std::string Framed(const std::string& text, std::uint32_t length) {
@@ -197,9 +201,9 @@ TEST_F(ShellRequestServer, HalfSentRequestIsCutOffAfterTheTimeLimit) {
     const std::string full = Framed(R"([open("/slow.dvn")])");
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(Raw(full.substr(0, full.size() - 3)), "");
+    EXPECT_EQ(Raw(full.substr(0, full.size() - 3)), ""); // closed by the server
+    // Not before the limit (less the 5 % a coarse timer may fire early).
     EXPECT_GE(clock.elapsed(), CShellRequestServer::kRequestTimeoutMs - 100);
-    EXPECT_LT(clock.elapsed(), 4500); // closed by the server, not by the client's read limit
     EXPECT_EQ(spy.count(), 0);
     ExpectStillServing();
 }
