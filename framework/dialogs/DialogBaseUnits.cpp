@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace dravontile {
 
@@ -42,6 +43,19 @@ QFont DialogBaseUnits::TemplateFont(std::string_view fontName, int pointSize) {
 }
 
 DialogBaseUnits DialogBaseUnits::Measure(const QFont& font) {
+    // Measured once per font: shaping the 52 letters is a good part of a
+    // new document window's cost, and the answer never changes while the
+    // program runs. GUI thread only, as fonts are.
+    static std::map<QString, DialogBaseUnits> measured;
+    const QString key = font.key();
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    const DialogBaseUnits units = MeasureNow(font);
+    measured.emplace(key, units);
+    return units;
+}
+
+DialogBaseUnits DialogBaseUnits::MeasureNow(const QFont& font) {
     const QFontMetricsF metrics(font);
     const int width52 = static_cast<int>(std::lround(metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))));

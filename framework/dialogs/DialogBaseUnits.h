@@ -35,6 +35,9 @@ struct DialogBaseUnits {
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QRect ToPixels(int x, int y, int cx, int cy) const;
+
+private:
+    static DialogBaseUnits MeasureNow(const QFont& font);
 };
 
 // Rounded a * b / c, halves away from zero, as the platform's MulDiv.
