@@ -57,6 +57,7 @@ CWinApp::~CWinApp() {
 }
 
 int CWinApp::ExitInstance() {
+    StartDueCacheRefresh(); // a program that ends early still leaves them fresh
     m_pShellServer.reset(); // no requests once the program ends
     CloseAllDocuments();
     if (!m_bSkipSaveSettings)
@@ -340,13 +341,24 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
         icons.document32 = icons.program32;
     }
     // Failure is silent by design. The desktop's caches are nothing the user
-    // waits for: their tools start once the event loop runs, after the main
-    // window has been shown, and only when a file changed.
+    // waits for: their tools would compete with the first drawing of the
+    // windows, so they start later (StartDueCacheRefresh), and only when a
+    // file changed.
     bool refreshDue = false;
-    if (CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons)
-            .WriteFiles(refreshDue) &&
-        refreshDue)
-        QTimer::singleShot(0, [] { CDesktopRegistration::StartCacheRefresh(); });
+    if (!CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons)
+             .WriteFiles(refreshDue) ||
+        !refreshDue)
+        return;
+    m_bCacheRefreshDue = true;
+    if (qApp != nullptr)
+        QTimer::singleShot(kCacheRefreshDelayMs, qApp, [this] { StartDueCacheRefresh(); });
+}
+
+void CWinApp::StartDueCacheRefresh() {
+    if (!m_bCacheRefreshDue)
+        return;
+    m_bCacheRefreshDue = false;
+    CDesktopRegistration::StartCacheRefresh();
 }
 
 void CWinApp::UnregisterShellFileTypes() {

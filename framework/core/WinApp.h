@@ -174,8 +174,11 @@ public:
     // (CShellLauncher::LauncherName) found beside the executable, else on
     // PATH; the icons are GetShellIconPng's. Runs at every start; a folder
     // that cannot be written, no launcher or no program name skips the rest
-    // silently.
+    // silently. When a file changed, the desktop's caches are refreshed
+    // kCacheRefreshDelayMs later, once the windows are up and drawn, or at
+    // ExitInstance if the program ends sooner.
     void RegisterShellFileTypes(BOOL compat = FALSE);
+    static constexpr int kCacheRefreshDelayMs = 2000;
     // Carries out one request of the desktop, `arguments` as the request
     // carried them (absolute file path first):
     //   "open"    shows the main window (restored if minimised), brings it to
@@ -214,6 +217,10 @@ private:
     QString m_strPrinterName; // the printer chosen, by name; empty for a file
     std::optional<QStringList> m_commandLine;
     std::unique_ptr<CShellRequestServer> m_pShellServer;
+    bool m_bCacheRefreshDue = false;
+
+    // Starts the desktop's cache tools if RegisterShellFileTypes left them due.
+    void StartDueCacheRefresh();
 };
 
 // The one application object, or nullptr when none exists.

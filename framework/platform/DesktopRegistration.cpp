@@ -2,6 +2,7 @@
 
 #include "framework/platform/AtomicFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <utility>
 
 namespace dravontile {
@@ -16,6 +18,26 @@ namespace dravontile {
 namespace {
 
 constexpr int kToolTimeoutMs = 10000;
+
+// The desktop's caches over the files below $XDG_DATA_HOME, and the tools
+// that rebuild them: `tool` [options] <data home>/`folder` reads the files
+// below `sources` and writes `cache` in `folder`.
+struct CacheTool {
+    const char* tool;
+    std::array<const char*, 3> options;
+    const char* folder;
+    const char* sources;
+    const char* cache;
+};
+constexpr CacheTool kCacheTools[] = {
+    {"update-mime-database", {}, "mime", "mime/packages", "mime.cache"},
+    {"update-desktop-database", {}, "applications", "applications", "mimeinfo.cache"},
+    {"gtk-update-icon-cache",
+     {"-q", "-t", "-f"},
+     "icons/hicolor",
+     "icons/hicolor",
+     "icon-theme.cache"},
+};
 
 // The icon of a MIME type, as the shared-mime-info conventions name it.
 QString MimeIconName(QString mimeType) {
@@ -287,6 +309,9 @@ bool CDesktopRegistration::WriteFiles(bool& refreshDue) const {
             return false;
         refreshDue = true;
     }
+    // A start that wrote them but ended before its refresh ran leaves the
+    // caches behind the files: this start refreshes them.
+    refreshDue = refreshDue || CachesBehind(files, dataHome);
     return true;
 }
 
@@ -316,16 +341,40 @@ bool CDesktopRegistration::Unregister() const {
 }
 
 void CDesktopRegistration::RefreshCaches(const QString& dataHome, Wait wait) {
-    const bool detached = wait == Wait::No;
-    if (QFileInfo(dataHome + QLatin1String("/mime/packages")).isDir())
-        RunTool("update-mime-database", {dataHome + QLatin1String("/mime")}, detached);
-    if (QFileInfo(dataHome + QLatin1String("/applications")).isDir())
-        RunTool("update-desktop-database", {dataHome + QLatin1String("/applications")}, detached);
-    if (QFileInfo(dataHome + QLatin1String("/icons/hicolor")).isDir())
-        RunTool("gtk-update-icon-cache",
-                {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("-f"),
-                 dataHome + QLatin1String("/icons/hicolor")},
-                detached);
+    for (const CacheTool& cache : kCacheTools) {
+        if (!QFileInfo(dataHome + QLatin1Char('/') + QLatin1String(cache.sources)).isDir())
+            continue;
+        QStringList arguments;
+        for (const char* option : cache.options) {
+            if (option != nullptr)
+                arguments << QLatin1String(option);
+        }
+        arguments << dataHome + QLatin1Char('/') + QLatin1String(cache.folder);
+        RunTool(cache.tool, arguments, wait == Wait::No);
+    }
+}
+
+bool CDesktopRegistration::CachesBehind(const QList<File>& files, const QString& dataHome) {
+    for (const CacheTool& cache : kCacheTools) {
+        const QString sources = QLatin1String(cache.sources) + QLatin1Char('/');
+        QDateTime newest;
+        for (const File& file : files) {
+            if (!file.path.startsWith(sources))
+                continue;
+            const QDateTime written =
+                QFileInfo(dataHome + QLatin1Char('/') + file.path).lastModified();
+            if (!newest.isValid() || written > newest)
+                newest = written;
+        }
+        if (!newest.isValid() ||
+            QStandardPaths::findExecutable(QLatin1String(cache.tool)).isEmpty())
+            continue;
+        const QFileInfo built(dataHome + QLatin1Char('/') + QLatin1String(cache.folder) +
+                              QLatin1Char('/') + QLatin1String(cache.cache));
+        if (!built.exists() || built.lastModified() < newest)
+            return true;
+    }
+    return false;
 }
 
 } // namespace dravontile

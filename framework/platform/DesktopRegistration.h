@@ -73,8 +73,10 @@ public:
     // into a desktop entry.
     bool Register() const;
 
-    // As Register(), but leaves the caches: refreshDue tells whether a file
-    // changed, so that they need StartCacheRefresh().
+    // As Register(), but leaves the caches: refreshDue tells whether they
+    // need StartCacheRefresh(): a file changed, or an installed tool's cache
+    // is missing or older than a file it covers (a start that ended before
+    // its refresh ran).
     bool WriteFiles(bool& refreshDue) const;
 
     // Starts the cache tools for DataHome() and returns at once; they run on
@@ -111,6 +113,7 @@ private:
     QList<File> TypeFiles() const;
     enum class Wait { UntilDone, No };
     static void RefreshCaches(const QString& dataHome, Wait wait);
+    static bool CachesBehind(const QList<File>& files, const QString& dataHome);
 
     QString m_programName;
     QString m_mimeType;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Registration with the desktop at every start, in the user's data folder:
 #   1. a plain start writes the desktop entry (commands through the launcher
-#      beside the program), the MIME package and the four icons;
+#      beside the program), the MIME package and the four icons; the
+#      desktop's caches follow after the window shows, by the next start if
+#      the first could not refresh them (here: no cache tools on its PATH);
 #   2. when another type already claims "*.dvn", only the program's own
 #      files are written and the other package is left as it was;
 #   3. a data folder that cannot be written: nothing is written and the
@@ -21,18 +23,36 @@ type_icon="$data/icons/hicolor/%s/mimetypes/application-x-dravontile-document.pn
 export XDG_DATA_DIRS="$E2E_ROOT/system"
 mkdir -p "$XDG_DATA_DIRS"
 
-# Starts the program, waits for its window, ends it.
+# run_once NAME [COMMAND...]: starts the program, waits for its window, runs
+# COMMAND (if any) while it is up, ends it.
 run_once() {
+  local name=$1
+  shift
   e2e_start_program
   local pid=$E2E_LAST_PID
   e2e_wait_window_matching "$MAIN_WINDOW" >/dev/null
-  e2e_screenshot "$1"
+  e2e_screenshot "$name"
+  [ $# -eq 0 ] || "$@"
   kill -TERM "$pid"
   e2e_wait_exit "$pid" >/dev/null
 }
 
-# 1. a plain start
-run_once plain-start
+# 1. a plain start, first without the cache tools
+e2e_start env PATH=/nonexistent "$DRAVONTILE_PROGRAM"
+first=$E2E_LAST_PID
+e2e_wait_window_matching "$MAIN_WINDOW" >/dev/null
+kill -TERM "$first"
+e2e_wait_exit "$first" >/dev/null
+[ -f "$entry" ] || e2e_fail "no desktop entry"
+[ ! -e "$data/mime/globs2" ] || e2e_fail "a MIME database without the tool that makes it"
+mime_database_has_type() {
+  e2e_wait_for grep -q ':application/x-dravontile-document:\*\.dvn' "$data/mime/globs2"
+}
+if command -v update-mime-database >/dev/null; then
+  run_once plain-start mime_database_has_type
+else
+  run_once plain-start
+fi
 [ -f "$entry" ] || e2e_fail "no desktop entry"
 grep -qxF "TryExec=$DRAVONTILE_PROGRAM" "$entry" || e2e_fail "TryExec does not name the program: $(cat "$entry")"
 grep -q "^Exec=.*$DRAVONTILE_LAUNCHER.* open %f\$" "$entry" || e2e_fail "Exec does not open through the launcher"
@@ -50,10 +70,6 @@ for size in 16 32; do
   cmp -s "$(printf "$type_icon" "${size}x${size}")" "$DRAVONTILE_PICTURES/icon129-$size.png" ||
     e2e_fail "document icon ${size}x${size} is not icon 129"
 done
-if command -v update-mime-database >/dev/null; then
-  # Refreshed after the main window showed, on its own.
-  e2e_wait_for grep -q ':application/x-dravontile-document:\*\.dvn' "$data/mime/globs2"
-fi
 
 # 2. a foreign association of *.dvn
 rm -rf "$data"/*

@@ -17,9 +17,6 @@ e2e_start_accessibility
 
 MAIN="Dravontile - Dravon1"
 
-# Seconds (one decimal) from $1 (date +%s.%N) to now.
-since() { awk -v s="$1" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f\n", e - s }'; }
-
 # The program's views as "TITLE<tab>X1 Y1 X2 Y2", front-most first.
 views() { e2e_wl_scene "$program"; }
 
@@ -54,12 +51,19 @@ until scene=$(views) && [ -n "$(splash_rect "$scene")" ] && grep -q "^$MAIN	" <<
   [ $SECONDS -ge $deadline ] && e2e_fail "no splash window and main window within ${E2E_TIMEOUT}s: $scene"
   sleep 0.1
 done
-shown_at=$(date +%s.%N)
+shown_at=$(e2e_now)
 splash=$(splash_rect "$scene")
 order=$(awk -F'\t' -v m="$MAIN" -v s="$splash" '$2 == s { print "splash" } $1 == m { print "main" }' <<<"$scene" | tr '\n' ' ')
 [ "$order" = "splash main " ] || e2e_fail "stacking front to back is \"$order\", not the splash in front of the main window"
-e2e_wl_screenshot weston-splash
-differing=$(differing_pixels "$E2E_ART/weston-splash.png" "$splash" "$DRAVONTILE_PICTURES/splash102.png")
+# The window can be in the scene before its first picture is: look again
+# until the program has drawn it (well inside its four seconds).
+deadline=$((SECONDS + 3))
+while :; do
+  e2e_wl_screenshot weston-splash
+  differing=$(differing_pixels "$E2E_ART/weston-splash.png" "$splash" "$DRAVONTILE_PICTURES/splash102.png")
+  [ "$differing" -le 1600 ] || [ $SECONDS -ge $deadline ] && break
+  sleep 0.2
+done
 e2e_log "splash at $splash; $differing of 164840 pixels differ from the picture"
 [ "$differing" -le 1600 ] || e2e_fail "the splash picture is not what the screen shows there ($differing pixels differ)"
 
@@ -70,7 +74,7 @@ while [ -n "$(splash_rect)" ]; do
   [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown after 30 s"
   sleep 0.1
 done
-lasted=$(since "$shown_at")
+lasted=$(e2e_since "$shown_at")
 e2e_log "splash closed by its timer after about ${lasted} s"
 awk -v t="$lasted" 'BEGIN { exit !(t >= 3.0) }' || e2e_fail "splash lasted ${lasted} s, not four"
 
@@ -121,18 +125,14 @@ until [ -n "$(splash_rect)" ]; do
   [ $SECONDS -ge $deadline ] && e2e_fail "no splash window in the second run within ${E2E_TIMEOUT}s"
   sleep 0.1
 done
-shown_at=$(date +%s.%N)
+shown_at=$(e2e_now)
 e2e_wl_key shift
-pressed=$(since "$shown_at")
+pressed=$(e2e_since "$shown_at")
 deadline=$((SECONDS + 10))
 while [ -n "$(splash_rect)" ]; do
   [ $SECONDS -ge $deadline ] && e2e_fail "splash still shown 10 s after a key press"
   sleep 0.1
 done
-gone=$(since "$shown_at")
-e2e_log "key pressed ${pressed} s and splash gone ${gone} s after it showed"
-awk -v p="$pressed" 'BEGIN { exit !(p < 1.5) }' ||
-  e2e_fail "the key went ${pressed} s after the splash showed: too late to tell a key close from a timer close"
-awk -v g="$gone" 'BEGIN { exit !(g < 2.5) }' ||
-  e2e_fail "splash gone ${gone} s after it showed: closed by its timer, not by the key"
+gone=$(e2e_since "$shown_at")
+e2e_require_key_close "$pressed" "$gone"
 e2e_pass

@@ -352,13 +352,38 @@ e2e_wait_splash_gone() {
 # WINDOW, closes it with a key press (shift, which then reaches nothing) and
 # waits until it has gone, so that the next key goes where it is sent.
 e2e_close_splash() {
+  e2e_wait_splash >/dev/null
+  e2e_key "$1" shift
+  e2e_wait_splash_gone
+}
+
+# e2e_wait_splash: waits for the splash picture; prints when it was seen
+# (e2e_now).
+e2e_wait_splash() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until e2e_splash_window >/dev/null; do
     [ $SECONDS -ge $deadline ] && e2e_fail "no splash picture within ${E2E_TIMEOUT}s"
     sleep 0.1
   done
-  e2e_key "$1" shift
-  e2e_wait_splash_gone
+  e2e_now
+}
+
+# e2e_now: the time now, in seconds since the epoch with nanoseconds.
+e2e_now() { date +%s.%N; }
+
+# e2e_since START: seconds (one decimal) from START (e2e_now) to now.
+e2e_since() { awk -v s="$1" -v e="$(e2e_now)" 'BEGIN { printf "%.1f\n", e - s }'; }
+
+# e2e_require_key_close PRESSED GONE: a key went PRESSED seconds and the
+# splash picture went GONE seconds after it showed. Only a key sent early
+# and a picture gone well before its four seconds tell a key close from a
+# timer close: fails unless PRESSED < 1.5 and GONE < 2.5.
+e2e_require_key_close() {
+  e2e_log "key pressed $1 s and splash gone $2 s after it showed"
+  awk -v p="$1" 'BEGIN { exit !(p < 1.5) }' ||
+    e2e_fail "the key went $1 s after the splash showed: too late to tell a key close from a timer close"
+  awk -v g="$2" 'BEGIN { exit !(g < 2.5) }' ||
+    e2e_fail "splash gone $2 s after it showed: closed by its timer, not by the key"
 }
 
 # e2e_program_pids: the processes of $DRAVONTILE_PROGRAM that run with this

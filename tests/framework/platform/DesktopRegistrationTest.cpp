@@ -119,6 +119,39 @@ TEST_F(DesktopRegistration, SecondRunChangesNothing) {
         << "caches refreshed with nothing changed";
 }
 
+// A start that ended before its refresh ran leaves the caches behind the
+// files; the next start, with nothing to write, still refreshes them.
+TEST_F(DesktopRegistration, CachesBehindTheFilesAreRefreshedLater) {
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        GTEST_SKIP() << "update-mime-database is not installed";
+    // Without icons: the icon cache tool refuses the stand-in icon data.
+    const CDesktopRegistration registration(kIdentity, kNames,
+                                            QStringLiteral("/opt/sampler/bin/sampler"),
+                                            QStringLiteral("/opt/sampler/bin/sampler-open"), {});
+    ASSERT_TRUE(registration.Register());
+    bool refreshDue = true;
+    ASSERT_TRUE(registration.WriteFiles(refreshDue));
+    EXPECT_FALSE(refreshDue) << "nothing changed and the caches are up to date";
+
+    // The compiled database dates from before the package was last written.
+    QFile cache(InData(QStringLiteral("mime/mime.cache")));
+    ASSERT_TRUE(cache.open(QIODevice::ReadWrite));
+    const QDateTime written = QFileInfo(InData(kPackage)).lastModified();
+    ASSERT_TRUE(cache.setFileTime(written.addSecs(-60), QFileDevice::FileModificationTime));
+    cache.close();
+    ASSERT_TRUE(registration.WriteFiles(refreshDue));
+    EXPECT_TRUE(refreshDue) << "the package is newer than the compiled database";
+
+    ASSERT_TRUE(registration.Register()); // refreshes, with nothing to write
+    EXPECT_GT(QFileInfo(InData(QStringLiteral("mime/mime.cache"))).lastModified(), written);
+    ASSERT_TRUE(registration.WriteFiles(refreshDue));
+    EXPECT_FALSE(refreshDue);
+
+    QFile::remove(InData(QStringLiteral("mime/mime.cache")));
+    ASSERT_TRUE(registration.WriteFiles(refreshDue));
+    EXPECT_TRUE(refreshDue) << "no compiled database";
+}
+
 TEST_F(DesktopRegistration, ForeignAssociationIsLeftAlone) {
     const struct {
         const char* name;
