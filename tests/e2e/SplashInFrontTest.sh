@@ -23,7 +23,7 @@ stacking_index() {
 }
 
 visible_program_windows() {
-  timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null | wc -l
+  { e2e_search --onlyvisible --classname dravontile || true; } | wc -l
 }
 
 # The splash window is stacked in front of the main window.

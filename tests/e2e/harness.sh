@@ -231,17 +231,39 @@ e2e_wait_window() {
 # e2e_wait_window_matching REGEX [SECONDS]: as e2e_wait_window, for a title
 # that matches the extended regular expression REGEX.
 e2e_wait_window_matching() {
-  local pattern=$1 limit=${2:-$E2E_TIMEOUT} ids
-  ids=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$pattern" 2>/dev/null) ||
-    e2e_fail "no window with a title matching /$pattern/ within ${limit}s"
+  local pattern=$1 limit=${2:-$E2E_TIMEOUT} ids deadline
+  deadline=$((SECONDS + limit))
+  until ids=$(e2e_search --onlyvisible --name "$pattern"); do
+    [ $SECONDS -ge $deadline ] &&
+      e2e_fail "no window with a title matching /$pattern/ within ${limit}s"
+    sleep 0.1
+  done
   printf '%s\n' "${ids%%$'\n'*}"
+}
+
+# e2e_search OPTIONS...: the ids `xdotool search OPTIONS...` prints; false
+# when no window matches. The xdotool of Debian 12 ends at the first
+# BadWindow error, which a window destroyed while it looks (a splash
+# picture closing, a menu) gives; such a look is made again, up to 20 times.
+e2e_search() {
+  local out err="$E2E_ROOT/search.err" status
+  for _ in $(seq 20); do
+    status=0
+    out=$(timeout 5 xdotool search "$@" 2>"$err") || status=$?
+    if [ $status -eq 0 ]; then
+      printf '%s\n' "$out"
+      return 0
+    fi
+    grep -q 'X Error' "$err" || return 1
+  done
+  e2e_fail "xdotool search $* kept failing: $(head -n 1 "$err")"
 }
 
 # e2e_window_shown TITLE: true when a visible window has exactly TITLE now.
 e2e_window_shown() {
   local pattern
   pattern="^$(_e2e_regex_quote "$1")\$"
-  timeout 5 xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1
+  e2e_search --onlyvisible --name "$pattern" >/dev/null
 }
 
 # e2e_wait_window_gone TITLE [SECONDS]: waits until no visible window has
@@ -329,7 +351,7 @@ e2e_press_until_closed() {
 # visible 520 x 317 window; it has no title) while one shows, else is false.
 e2e_splash_window() {
   local w
-  for w in $(timeout 5 xdotool search --onlyvisible --classname dravontile 2>/dev/null); do
+  for w in $(e2e_search --onlyvisible --classname dravontile); do
     if timeout 5 xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 520x317'; then
       printf '%s\n' "$w"
       return 0
