@@ -53,6 +53,11 @@ struct Program {
 Program kDravontile{DRAVONTILE_PROGRAM, "Dravontile - Dravon1"};
 const Program kReference{DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1"};
 
+// The XDG folders of a home made by MakeHome: each is the subfolder of the
+// home named after its variable.
+constexpr const char* kXdgFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                       "XDG_STATE_HOME"};
+
 struct Start {
     double firstMs = 0.0; // exec to the first window's map
     double mainMs = 0.0;  // exec to the main window's map
@@ -156,8 +161,7 @@ std::optional<Start> Launch(const Program& program, const std::string& home) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("HOME", home.c_str(), 1);
-        for (const char* variable :
-             {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        for (const char* variable : kXdgFolders)
             setenv(variable, (home + "/" + variable).c_str(), 1);
         setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
         execl(program.path, program.path, static_cast<char*>(nullptr));
@@ -214,8 +218,8 @@ std::string MakeHome() {
     if (made == nullptr)
         return {};
     const std::string home = made;
-    for (const char* sub : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        std::filesystem::create_directories(home + "/" + sub);
+    for (const char* variable : kXdgFolders)
+        std::filesystem::create_directories(home + "/" + variable);
     return home;
 }
 
