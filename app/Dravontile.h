@@ -6,7 +6,7 @@
 // (by default one new document, "Dravon1") and shows the main frame.
 // Every key and mouse-button press passes the splash window's filter first.
 
-#include "framework/core/WinApp.h"
+#include "framework/application/WinApp.h"
 
 namespace dravontile {
 

@@ -1,6 +1,7 @@
 #include "app/Splash.h"
 
-#include "framework/core/WinApp.h"
+#include "framework/application/WinApp.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/windows/OwnedWindow.h"
 #include "res/Resources.h"
 

@@ -1,6 +1,6 @@
 #include "framework/core/InputMessageFilter.h"
 
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,7 +89,7 @@ bool CInputMessageFilter::IsPropagation(QObject* watched, QEvent* event) {
 bool CInputMessageFilter::Offer(QObject* watched, QEvent* event, UINT message) {
     m_lastEvent = event;
     m_lastReceiver = watched;
-    CWinApp* app = AfxGetApp();
+    CWinThread* app = AfxGetThread();
     if (app == nullptr)
         return false;
     MSG msg;

@@ -3,7 +3,7 @@
 #include "framework/dialogs/DialogBaseUnits.h"
 #include "framework/dialogs/DialogControls.h"
 #include "framework/resources/ResourceLookup.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QApplication>
 #include <QDialog>

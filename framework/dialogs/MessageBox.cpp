@@ -1,6 +1,7 @@
 #include "framework/dialogs/MessageBox.h"
 
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/windows/Wnd.h"
 
 #include <QApplication>

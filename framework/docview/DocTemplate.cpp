@@ -4,7 +4,7 @@
 #include "framework/docview/Document.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QStringList>
 
@@ -49,8 +49,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CFrameWnd*) {
     context.m_pCurrentDoc = doc;
     context.m_pNewViewClass = m_pViewClass;
     context.m_pNewDocTemplate = this;
-    CWinApp* app = AfxGetApp();
-    CWnd* parent = app != nullptr ? app->m_pMainWnd : nullptr;
+    CWnd* parent = AfxGetMainWnd();
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context)) {
         frame->DestroyOrDelete();
         return nullptr;

@@ -8,7 +8,7 @@
 #include "framework/dialogs/MessageBox.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -44,7 +44,7 @@ void CDocument::SetPathName(const CString& path, BOOL addToRecent) {
     m_strPathName = info.absoluteFilePath();
     SetTitle(info.fileName());
     if (addToRecent)
-        if (CWinApp* app = AfxGetApp())
+        if (CWinThread* app = AfxGetThread())
             app->AddToRecentFileList(m_strPathName);
 }
 

@@ -1,20 +1,18 @@
 #include "framework/docview/View.h"
 
-#include "framework/platform/CommandLineInfo.h"
 #include "framework/printing/DC.h"
 #include "framework/printing/PreviewView.h"
 #include "framework/printing/PrintInfo.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printing/PrintSession.h"
 #include "framework/windows/CreateContext.h"
 #include "framework/docview/Document.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/core/StandardCommands.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <memory>
@@ -87,60 +85,22 @@ void CView::OnDraw(CDC*) {}
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr || info == nullptr)
+    CPrintSession* session = AfxGetPrintSession();
+    if (session == nullptr || info == nullptr)
         return FALSE;
-    QPrinter* printer = app->GetPrinter();
-    info->m_pPrinter = printer;
-
-    const CCommandLineInfo* command = app->m_pCmdInfo;
-    if (command != nullptr && command->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
-        info->m_pJobPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!CPrinterDefaults::FindPrinter(*info->m_pJobPrinter, command->m_strPrinterName)) {
-            info->m_pJobPrinter.reset();
-            info->m_pPrinter = nullptr;
-            AfxMessageBox(CPrinterDefaults::UnusablePrinterMessage(command->m_strPrinterName),
-                          MB_OK | MB_ICONEXCLAMATION);
-            return FALSE;
-        }
-        info->m_pPrinter = info->m_pJobPrinter.get();
-        return TRUE;
-    }
-    if ((info->m_bDirect || info->m_bPreview) && app->GetPrinterDeviceDefaults())
-        return TRUE;
-
-    CWnd* main = AfxGetMainWnd();
-    QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (info->GetMaxPage() != CPrintInfo::kUnknownPage) {
-        dialog.setMinMax(static_cast<int>(info->GetMinPage()),
-                         static_cast<int>(info->GetMaxPage()));
-    } else {
-        // Without a page count there is no range to choose.
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    }
-    if (dialog.exec() != QDialog::Accepted) {
-        info->m_bDialogCancelled = TRUE;
-        return FALSE;
-    }
-    app->SetPrinterChosen();
-    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-        info->m_nFromPage = static_cast<UINT>(printer->fromPage());
-        info->m_nToPage = static_cast<UINT>(printer->toPage());
-    }
-    return TRUE;
+    return session->PreparePrinter(info);
 }
 
 void CView::OnFilePrint(UINT commandId) {
-    CWinApp* app = AfxGetApp();
-    const auto report = [app](CWinApp::PrintJobResult result) {
-        if (app != nullptr)
-            app->m_nLastPrintJob = result;
+    CPrintSession* session = AfxGetPrintSession();
+    const auto report = [session](CPrintSession::JobResult result) {
+        if (session != nullptr)
+            session->m_lastJob = result;
     };
     CPrintInfo info;
     info.m_bDirect = commandId == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
     if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) {
-        report(info.m_bDialogCancelled ? CWinApp::PrintCancelled : CWinApp::PrintFailed);
+        report(info.m_bDialogCancelled ? CPrintSession::JobCancelled : CPrintSession::JobFailed);
         return;
     }
     QPrinter* printer = info.m_pPrinter;
@@ -149,17 +109,17 @@ void CView::OnFilePrint(UINT commandId) {
     QPainter painter;
     if (!painter.begin(printer)) {
         AfxMessageBox(QStringLiteral("Failed to start the print job."), MB_OK | MB_ICONEXCLAMATION);
-        report(CWinApp::PrintFailed);
+        report(CPrintSession::JobFailed);
         return;
     }
     CDC dc(&painter, true);
     RunPrintLoop(dc, info);
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
         AfxMessageBox(QStringLiteral("The print job failed."), MB_OK | MB_ICONEXCLAMATION);
-        report(CWinApp::PrintFailed);
+        report(CPrintSession::JobFailed);
         return;
     }
-    report(CWinApp::PrintDone);
+    report(CPrintSession::JobDone);
 }
 
 void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {

@@ -64,8 +64,8 @@ public:
     virtual void OnDraw(CDC* dc);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
 
-    // Finds the printer for the job into info->m_pPrinter (the application's
-    // printer). Print asks with the Print dialog; the direct print command
+    // Finds the printer for the job into info->m_pPrinter (the print
+    // session's printer, CPrintSession). Print asks with the Print dialog; the direct print command
     // and print preview take the printer chosen earlier in this run (Print
     // Setup or a Print dialog), else the default printer, without asking,
     // and ask only when there is none; printing to a printer named by the
@@ -76,7 +76,7 @@ public:
     BOOL DoPreparePrinting(CPrintInfo* info);
     // ID_FILE_PRINT (with the Print dialog) and ID_FILE_PRINT_DIRECT
     // (without it): the whole print job. How it ended goes to the
-    // application's m_nLastPrintJob.
+    // print session's m_lastJob.
     void OnFilePrint(UINT commandId);
     // ID_FILE_PRINT_PREVIEW: the preview in place of the main frame's
     // document area (CPreviewView), once the printer is settled.

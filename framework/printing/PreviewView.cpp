@@ -6,7 +6,7 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
+#include "framework/printing/PrintSession.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,8 +118,8 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     m_viewWidget = view->GetSafeWidget();
     m_info = std::move(info);
 
-    CWinApp* app = AfxGetApp();
-    m_nPages = app != nullptr && app->m_nNumPreviewPages >= 2 ? 2 : 1;
+    const CPrintSession* session = AfxGetPrintSession();
+    m_nPages = session != nullptr && session->m_previewPages >= 2 ? 2 : 1;
     m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
 
     // Where the keyboard was, to give it back when the preview ends.
@@ -291,8 +291,8 @@ void CPreviewView::OnPrevPage() {
 void CPreviewView::OnNumPageChange() {
     m_nPages = m_nPages == 1 ? 2 : 1;
     m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
-    if (CWinApp* app = AfxGetApp())
-        app->m_nNumPreviewPages = m_nPages;
+    if (CPrintSession* session = AfxGetPrintSession())
+        session->m_previewPages = m_nPages;
     ApplyPages();
     UpdateButtons();
 }

@@ -1,5 +1,8 @@
 #include "framework/resources/ResourceLookup.h"
 
+#include "framework/core/StandardResourceIds.h"
+#include "framework/core/WinThread.h"
+
 #include <QCoreApplication>
 
 #include <map>
@@ -88,6 +91,10 @@ AcceleratorTableResource AfxFindAccelerators(UINT id) {
     const auto& tables = Registered().accelerators;
     const auto found = tables.find(id);
     return found != tables.end() ? found->second : AcceleratorTableResource{};
+}
+
+CString AfxGetAppName() {
+    return AfxGetThread() != nullptr ? AfxLoadString(StandardIds::AFX_IDS_APP_TITLE) : CString();
 }
 
 } // namespace dravontile

@@ -38,4 +38,10 @@ QIcon AfxLoadIcon(UINT id);
 // The dialog registered under `id`, or nullptr.
 const DialogResource* AfxFindDialog(UINT id);
 
+// The application's title: string AFX_IDS_APP_TITLE (57344) of the
+// program's string table; empty while there is none or no application
+// object exists. Message box captions, the main frame's caption when it has
+// no title string of its own, and the name of the settings.
+CString AfxGetAppName();
+
 } // namespace dravontile

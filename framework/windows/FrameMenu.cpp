@@ -1,13 +1,13 @@
 #include "framework/windows/FrameMenu.h"
 
 #include "framework/core/ActionCmdUI.h"
-#include "framework/docview/RecentFileList.h"
+#include "framework/platform/RecentFileList.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/windows/MenuStyle.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/StatusBar.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,7 +145,7 @@ void CFrameMenu::UpdateRecentFiles(QMenu* popup) {
     if (placeholder == nullptr)
         return;
     RemoveMarked(popup, kRecentEntry);
-    CWinApp* app = AfxGetApp();
+    const CWinThread* app = AfxGetThread();
     const CRecentFileList* list = app != nullptr ? app->GetRecentFileList() : nullptr;
     const int count = list != nullptr ? std::min(list->GetCount(), kMaxRecentFiles) : 0;
     placeholder->setVisible(count == 0);

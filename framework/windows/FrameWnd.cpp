@@ -8,9 +8,9 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/ToolBar.h"
-#include "framework/core/TranslateAccelerator.h"
+#include "framework/windows/TranslateAccelerator.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,7 +25,7 @@ const CRuntimeClass CFrameWnd::runtimeClass{"CFrameWnd", &CWnd::runtimeClass, nu
 const MessageMap CFrameWnd::messageMap{&CWnd::messageMap, {}};
 
 CFrameWnd::~CFrameWnd() {
-    CWinApp* app = AfxGetApp();
+    CWinThread* app = AfxGetThread();
     if (app != nullptr && app->m_pMainWnd == this)
         app->m_pMainWnd = nullptr;
 }
@@ -133,7 +133,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
         return TRUE;
     if (CWnd::OnCmdMsg(id, code, ui, mode))
         return TRUE;
-    CWinApp* app = AfxGetApp();
+    CWinThread* app = AfxGetThread();
     return GetParentFrame() == nullptr && app != nullptr && app->OnCmdMsg(id, code, ui, mode);
 }
 
@@ -272,7 +272,7 @@ void CFrameWnd::OnDropFiles(const QStringList& paths) {
         [widget, paths] {
             widget->raise();
             widget->activateWindow();
-            if (CWinApp* app = AfxGetApp()) {
+            if (CWinThread* app = AfxGetThread()) {
                 for (const QString& path : paths)
                     app->OpenDocumentFile(path);
             }

@@ -12,7 +12,8 @@
 #include "framework/core/StandardCommands.h"
 #include "framework/core/StandardResourceIds.h"
 #include "framework/windows/StatusBar.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
+#include "framework/resources/ResourceLookup.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -111,7 +112,7 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
             return TRUE;
     if (CWnd::OnCmdMsg(id, code, ui, mode))
         return TRUE;
-    CWinApp* app = AfxGetApp();
+    CWinThread* app = AfxGetThread();
     return app != nullptr && app->OnCmdMsg(id, code, ui, mode);
 }
 

@@ -4,7 +4,7 @@
 // main frame, and modal dialogs answered with real key events.
 
 #include "app/Dravontile.h"
-#include "framework/docview/RecentFileList.h"
+#include "framework/platform/RecentFileList.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
 #include "framework/windows/MDIChildWnd.h"

@@ -376,7 +376,7 @@ TEST_F(DocumentFilesTest, RecentFilesKeepFourMostRecentFirst) {
         EXPECT_EQ(list.GetMenuText(0, m_folder.path()), "&1 case3.dvn");
         placeholder.DoUpdate(run.MainFrame(), TRUE);
         EXPECT_TRUE(placeholder.m_enabled);
-        run.App().m_nNumPreviewPages = 2;
+        run.App().GetPrintSession().m_previewPages = 2;
     } // exit writes the settings
 
     const QString settings = CSettingsStore::DefaultFilePath(
@@ -394,7 +394,7 @@ TEST_F(DocumentFilesTest, RecentFilesKeepFourMostRecentFirst) {
     AppRun next({});
     ASSERT_TRUE(next.Started());
     EXPECT_EQ(next.RecentFiles(), QStringList({files[2], files[4], files[3], files[1]}));
-    EXPECT_EQ(next.App().m_nNumPreviewPages, 2);
+    EXPECT_EQ(next.App().GetPrintSession().m_previewPages, 2);
     auto text = AcceptMessageBox();
     next.Command(ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(text->text, files[4] + " was not found.");
@@ -409,7 +409,7 @@ TEST_F(DocumentFilesTest, DamagedOrMissingSettingsMeanAnEmptyList) {
     AppRun run({});
     ASSERT_TRUE(run.Started());
     EXPECT_TRUE(run.RecentFiles().isEmpty());
-    EXPECT_EQ(run.App().m_nNumPreviewPages, 0);
+    EXPECT_EQ(run.App().GetPrintSession().m_previewPages, 0);
     EXPECT_EQ(run.Documents().size(), 1u);
 }
 

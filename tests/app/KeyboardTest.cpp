@@ -163,8 +163,8 @@ TEST_F(KeyboardTest, AnAcceleratorRunsItsDialogCommandOncePerPressHoweverTheDial
         ASSERT_TRUE(run.Started());
         Show(run);
         // As if "Print to File" had been chosen before: printing writes the PDF.
-        run.App().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
-        run.App().GetPrinter()->setOutputFileName(m_pdf);
+        run.App().GetPrintSession().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
+        run.App().GetPrintSession().GetPrinter()->setOutputFileName(m_pdf);
 
         DialogAnswerer answerer([&](QWidget* dialog) {
             if (test.closing == Closing::EscapeKey) {

@@ -6,7 +6,7 @@
 
 #include "app/DravontileDoc.h"
 #include "form/DravontileView.h"
-#include "framework/docview/RecentFileList.h"
+#include "framework/platform/RecentFileList.h"
 #include "framework/core/LockKeyState.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"

@@ -58,8 +58,8 @@ TEST_F(PrintingTest, PrintShowsThePrintDialogAndPrintsOneEmptyPage) {
     AppRun run({});
     ASSERT_TRUE(run.Started());
     // "Print to File (PDF)" chosen before, as the dialog remembers it.
-    run.App().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
-    run.App().GetPrinter()->setOutputFileName(m_pdf);
+    run.App().GetPrintSession().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    run.App().GetPrintSession().GetPrinter()->setOutputFileName(m_pdf);
 
     auto came = WhenModal([](QWidget* dialog) {
         EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
@@ -120,7 +120,7 @@ TEST_F(PrintingTest, PreviewShowsOneEmptyPageInsideTheMainFrame) {
     EXPECT_EQ(pages->text(), "&Two Page");
     QTest::mouseClick(pages, Qt::LeftButton);
     EXPECT_EQ(pages->text(), "&One Page");
-    EXPECT_EQ(run.App().m_nNumPreviewPages, 2);
+    EXPECT_EQ(run.App().GetPrintSession().m_previewPages, 2);
     EXPECT_EQ(preview->GetPreviewWidget()->viewMode(), QPrintPreviewWidget::FacingPagesView);
 
     QTest::mouseClick(preview->GetButton(CPreviewView::ZoomInButton), Qt::LeftButton);

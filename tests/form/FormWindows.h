@@ -8,7 +8,7 @@
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/docview/MultiDocTemplate.h"
-#include "framework/core/WinApp.h"
+#include "framework/application/WinApp.h"
 #include "framework/resources/ResourceLookup.h"
 #include "res/Resources.h"
 

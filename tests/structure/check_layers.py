@@ -4,27 +4,120 @@
 Usage: check_layers.py SOURCE_ROOT QT_INCLUDE_ROOT
 
 Project headers are named by their path from the source root
-("engine/Analysis.h"); Qt headers ("<QWidget>") are found in the module
-folders below QT_INCLUDE_ROOT to tell which Qt module a file uses.
+("engine/Analysis.h"), in quotes or angle brackets alike; Qt headers
+("<QWidget>") are found in the module folders below QT_INCLUDE_ROOT to tell
+which Qt module a file uses. A quoted name without a folder ("AppRun.h") is
+a header beside the including file or of tests/support.
+
+The framework's folders are layers of their own, bottom to top: a folder
+includes itself and the folders below it, and core/ includes no other
+folder at all. Tests and benchmarks keep their layer's rule: a test under
+tests/<layer>/ includes what that layer includes, and tests/support (the
+shared test infrastructure) besides.
 """
 import pathlib
 import re
 import sys
 
-# Folder (or file prefix) -> project folders it may include, Qt modules it
-# may use ("*" for any). The first matching prefix wins, so the platform
-# part of the framework comes before the rest of it.
-RULES = [
+# The framework's folders, bottom to top.
+FRAMEWORK_ORDER = [
+    "platform",
+    "core",
+    "resources",
+    "windows",
+    "dialogs",
+    "docview",
+    "printing",
+    "application",
+]
+
+# The only includes that point upward: (including file, included header,
+# why). Documents, views and frames need each other in both directions; the
+# windows side keeps to the .cpp files, so that no window header knows the
+# document/view classes beyond their names.
+EXCEPTIONS = [
+    ("framework/windows/FrameWnd.cpp", "framework/docview/View.h",
+     "a frame creates its views by runtime class and routes commands to the active one"),
+    ("framework/windows/FrameWnd.cpp", "framework/docview/Document.h",
+     "a frame's title and initial update come from its active document"),
+    ("framework/windows/MDIChildWnd.cpp", "framework/docview/View.h",
+     "a child frame activates its view and routes commands to it"),
+    ("framework/windows/MDIChildWnd.cpp", "framework/docview/Document.h",
+     "a child frame's title counts its document's windows"),
+    ("framework/windows/MDIFrameWnd.cpp", "framework/docview/Document.h",
+     "the main frame's title and Window > New Window name the active document"),
+    ("framework/windows/MDIFrameWnd.cpp", "framework/docview/DocTemplate.h",
+     "Window > New Window asks the active document's template for another frame"),
+    ("framework/docview/View.cpp", "framework/printing/PrintSession.h",
+     "the view's print commands take the printer of the print session"),
+    ("framework/docview/View.cpp", "framework/printing/PrintInfo.h",
+     "the view's print commands run the print job's page loop"),
+    ("framework/docview/View.cpp", "framework/printing/DC.h",
+     "the view draws each page of its print job on a device context"),
+    ("framework/docview/View.cpp", "framework/printing/PreviewView.h",
+     "the view's Print Preview command starts the preview"),
+]
+
+QT_ANY = {"*"}
+QT_CORE = {"QtCore", "QtNetwork"}
+
+
+def framework_rules():
+    rules = []
+    for rank, folder in enumerate(FRAMEWORK_ORDER):
+        if folder == "core":
+            below = {"framework/core"}
+        else:
+            below = {"framework/" + f for f in FRAMEWORK_ORDER[: rank + 1]}
+        rules.append(("framework/" + folder + "/", below,
+                      QT_CORE if folder == "platform" else QT_ANY))
+    return rules
+
+
+PROGRAM = {"knowledge", "engine", "framework", "res", "form", "app"}
+
+# Folder -> project folders it may include, Qt modules it may use ("*" for
+# any). The first matching prefix wins.
+LAYER_RULES = [
     ("knowledge/", {"knowledge"}, set()),
     ("engine/", {"knowledge", "engine"}, set()),
     ("cli/", {"knowledge", "engine", "cli"}, set()),
-    ("framework/platform/", {"framework/platform"}, {"QtCore", "QtNetwork"}),
-    ("framework/", {"framework"}, {"*"}),
-    ("res/", {"framework", "res"}, {"*"}),
-    ("form/", {"knowledge", "engine", "framework", "res", "form"}, {"*"}),
-    ("app/", {"knowledge", "engine", "framework", "res", "form", "app"}, {"*"}),
-    ("launcher/", {"framework/platform"}, {"QtCore", "QtNetwork"}),
+    *framework_rules(),
+    ("res/", {"framework", "res"}, QT_ANY),
+    ("form/", {"knowledge", "engine", "framework", "res", "form"}, QT_ANY),
+    ("app/", PROGRAM, QT_ANY),
+    ("launcher/", {"framework/platform"}, QT_CORE),
 ]
+
+SUPPORT = "tests/support"
+
+# Test folders without a layer of the same name.
+TEST_RULES = [
+    # Shared test infrastructure: included by every layer's tests, so it
+    # includes no program layer.
+    (SUPPORT + "/", {SUPPORT}, QT_ANY),
+    # The whole programs, run from outside.
+    ("tests/e2e/", PROGRAM, QT_ANY),
+    ("tests/fuzz/", {"framework/platform"}, QT_CORE),
+    ("tests/structure/", set(), set()),
+]
+
+
+def test_rules():
+    rules = list(TEST_RULES)
+    for prefix, project, qt in LAYER_RULES:
+        # Tests may use QtTest besides their layer's modules.
+        rules.append(("tests/" + prefix, project | {SUPPORT, "tests/" + prefix.rstrip("/")},
+                      qt if qt == QT_ANY else qt | {"QtTest"}))
+    return rules
+
+
+RULES = test_rules() + LAYER_RULES + [
+    ("bench/", PROGRAM | {"cli", SUPPORT, "bench"}, QT_ANY),
+]
+
+PROJECT_TOPS = {"knowledge", "engine", "cli", "framework", "res", "form", "app", "launcher",
+                "tests", "bench"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
@@ -36,30 +129,52 @@ def qt_module(header, qt_root):
     return None
 
 
-def allowed(path, rules):
-    for prefix, project, qt in rules:
+def allowed(path):
+    for prefix, project, qt in RULES:
         if path.startswith(prefix):
             return project, qt
+    return None
+
+
+def project_path(root, source, kind, header):
+    """The include's path from the source root, or None when it names no
+    project header (a system or Qt header)."""
+    if "/" in header:
+        return header if header.split("/", 1)[0] in PROJECT_TOPS else None
+    if kind != '"':
+        return None
+    beside = source.parent / header
+    if beside.is_file():
+        return beside.relative_to(root).as_posix()
+    if (root / SUPPORT / header).is_file():
+        return SUPPORT + "/" + header
     return None
 
 
 def main():
     root = pathlib.Path(sys.argv[1])
     qt_root = pathlib.Path(sys.argv[2])
+    exceptions = {(source, header) for source, header, _ in EXCEPTIONS}
     modules = {}
     faults = []
     for source in sorted(root.rglob("*")):
         if source.suffix not in (".h", ".cpp") or "build" in source.relative_to(root).parts[:1]:
             continue
         rel = source.relative_to(root).as_posix()
-        rule = allowed(rel, RULES)
+        rule = allowed(rel)
         if rule is None:
             continue
         project, qt = rule
         for kind, header in INCLUDE.findall(source.read_text(errors="replace")):
-            if kind == '"':
-                if not any(header == p or header.startswith(p + "/") for p in project):
-                    faults.append(f"{rel}: includes \"{header}\" outside its layer")
+            path = project_path(root, source, kind, header)
+            if path is not None:
+                if (rel, path) in exceptions:
+                    continue
+                if not any(path == p or path.startswith(p + "/") for p in project):
+                    close = '"' if kind == '"' else ">"
+                    faults.append(f"{rel}: includes {kind}{header}{close} outside its layer")
+            elif kind == '"':
+                faults.append(f"{rel}: includes \"{header}\", which is no project header")
             elif header.startswith("Q") and "*" not in qt:
                 if header not in modules:
                     modules[header] = qt_module(header, qt_root)

@@ -7,12 +7,14 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
+#include "framework/core/WinThread.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace dravontile {
 namespace {
@@ -50,14 +52,14 @@ protected:
         g_refuseNew = false;
         m_main = new CMDIFrameWnd;
         ASSERT_TRUE(m_main->LoadFrame(128, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
-        m_app.m_pMainWnd = m_main;
+        m_thread.m_pMainWnd = m_main;
         m_template = new CMultiDocTemplate(
             129, QStringLiteral("\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\n"),
             &CountedDoc::runtimeClass, &PlainChild::runtimeClass, &PlainView::runtimeClass);
-        m_app.AddDocTemplate(m_template);
+        m_ownedTemplate.reset(m_template);
     }
     void TearDown() override {
-        m_app.CloseAllDocuments();
+        m_ownedTemplate.reset(); // closes its documents
         m_main->DestroyWindow();
         EXPECT_EQ(g_liveDocs, 0);
     }
@@ -65,7 +67,8 @@ protected:
         return static_cast<int>(m_main->GetMdiArea()->subWindowList().size());
     }
 
-    CWinApp m_app;
+    CWinThread m_thread;
+    std::unique_ptr<CDocTemplate> m_ownedTemplate;
     CMDIFrameWnd* m_main = nullptr;
     CMultiDocTemplate* m_template = nullptr;
 };

@@ -5,10 +5,10 @@
 #include "framework/printing/DC.h"
 #include "PdfPages.h"
 #include "framework/printing/PrintInfo.h"
+#include "framework/printing/PrintSession.h"
 #include "framework/printing/PrinterDefaults.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
 
 #include <QFile>
 #include <QPainter>
@@ -57,7 +57,7 @@ TEST(PrintLoopTest, HooksInOrderAndOnePageWithoutAPageCount) {
         printer.setOutputFileName(pdf);
         return true;
     });
-    CWinApp app;
+    CPrintSession session;
 
     const struct {
         const char* name;
@@ -83,13 +83,13 @@ TEST(PrintLoopTest, HooksInOrderAndOnePageWithoutAPageCount) {
     // A printer chosen in a dialog is kept for direct printing, even where the
     // system has no default printer.
     CPrinterDefaults::SetProbe([](QPrinter&, const QString&) { return false; });
-    app.SetPrinterChosen();
+    session.SetPrinterChosen();
     QFile::remove(pdf);
     RecordingView direct(0);
     direct.OnFilePrint(ID_FILE_PRINT_DIRECT);
     EXPECT_EQ(PdfPageCount(pdf), 1);
     CPrinterDefaults::SetProbe({});
-    app.ExitInstance();
+    session.ReleasePrinter();
 }
 
 } // namespace

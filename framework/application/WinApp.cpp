@@ -1,11 +1,9 @@
-#include "framework/core/WinApp.h"
+#include "framework/application/WinApp.h"
 
 #include "framework/platform/CommandLineInfo.h"
 #include "framework/platform/DesktopRegistration.h"
 #include "framework/docview/DocManager.h"
-#include "framework/printing/PrintSetupDialog.h"
-#include "framework/printing/PrinterDefaults.h"
-#include "framework/docview/RecentFileList.h"
+#include "framework/platform/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/platform/ShellLauncher.h"
 #include "framework/platform/ShellRequestServer.h"
@@ -22,7 +20,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,7 +30,7 @@ namespace {
 CWinApp* g_app = nullptr;
 }
 
-const CRuntimeClass CWinApp::runtimeClass{"CWinApp", &CCmdTarget::runtimeClass, nullptr};
+const CRuntimeClass CWinApp::runtimeClass{"CWinApp", &CWinThread::runtimeClass, nullptr};
 const MessageMapEntry CWinApp::messageEntries[] = {
     CommandEntry(CN_COMMAND, ID_FILE_NEW, Handler<&CWinApp::OnFileNew>),
     CommandEntry(CN_COMMAND, ID_FILE_OPEN, Handler<&CWinApp::OnFileOpen>),
@@ -62,7 +59,7 @@ int CWinApp::ExitInstance() {
     CloseAllDocuments();
     if (!m_bSkipSaveSettings)
         SaveStdProfileSettings();
-    m_pPrinter.reset(); // while the QApplication still exists
+    m_printSession.ReleasePrinter(); // while the QApplication still exists
     return 0;
 }
 
@@ -108,13 +105,13 @@ void CWinApp::SetRegistryKey(const CString& company) {
 
 void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
     m_pRecentFileList = std::make_unique<CRecentFileList>(static_cast<int>(maxRecentFiles));
-    m_nNumPreviewPages = 0;
+    m_printSession.m_previewPages = 0;
     if (m_pSettings == nullptr)
         return;
     // A missing, unreadable or damaged file reads as empty: never a failed start.
     m_pSettings->Load();
     m_pRecentFileList->ReadList(*m_pSettings);
-    m_nNumPreviewPages =
+    m_printSession.m_previewPages =
         m_pSettings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
 }
 
@@ -123,9 +120,9 @@ void CWinApp::SaveStdProfileSettings() {
         return;
     if (m_pRecentFileList != nullptr)
         m_pRecentFileList->WriteList(*m_pSettings);
-    if (m_nNumPreviewPages != 0)
+    if (m_printSession.m_previewPages != 0)
         m_pSettings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
-                                     m_nNumPreviewPages);
+                                     m_printSession.m_previewPages);
     m_pSettings->Save();
 }
 
@@ -201,37 +198,18 @@ void CWinApp::OnFileOpen() {
 }
 
 bool CWinApp::PrintActiveDocument(const CCommandLineInfo& info) {
-    m_nLastPrintJob = PrintNotRun;
+    m_printSession.m_lastJob = CPrintSession::JobNotRun;
     if (m_pMainWnd == nullptr)
         return false;
-    m_pCmdInfo = &info;
+    m_printSession.m_jobCommand = &info;
     m_pMainWnd->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_PRINT_DIRECT, CN_COMMAND));
-    m_pCmdInfo = nullptr;
-    return m_nLastPrintJob == PrintDone || m_nLastPrintJob == PrintCancelled;
+    m_printSession.m_jobCommand = nullptr;
+    return m_printSession.m_lastJob == CPrintSession::JobDone ||
+           m_printSession.m_lastJob == CPrintSession::JobCancelled;
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QWidget* owner = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeWidget() : nullptr;
-    QString current = m_strPrinterName;
-    if (!m_bPrinterChosen) {
-        // Nothing chosen yet: the dialog starts on the default printer.
-        GetPrinterDeviceDefaults();
-        const CPrinterDefaults::PrinterList printers = CPrinterDefaults::ListPrinters();
-        current = !printers.defaultName.isEmpty() ? printers.defaultName : printers.names.value(0);
-    }
-    CPrintSetupDialog dialog(GetPrinter(), current, owner);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_bPrinterChosen = true;
-    m_strPrinterName = dialog.GetPrinterName();
-}
-
-void CWinApp::SetPrinterChosen() {
-    m_bPrinterChosen = true;
-    const QPrinter* printer = GetPrinter();
-    m_strPrinterName =
-        printer->outputFormat() == QPrinter::NativeFormat ? printer->printerName() : QString();
+    m_printSession.RunPrintSetup(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeWidget() : nullptr);
 }
 
 void CWinApp::OnOpenRecentFile(UINT id) {
@@ -254,18 +232,6 @@ void CWinApp::OnUpdateRecentFile(CCmdUI* ui) {
     const int index = static_cast<int>(ui->m_nID - ID_FILE_MRU_FILE1);
     ui->Enable(m_pRecentFileList != nullptr && index < m_pRecentFileList->GetCount() ? TRUE
                                                                                      : FALSE);
-}
-
-QPrinter* CWinApp::GetPrinter() {
-    if (m_pPrinter == nullptr)
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return m_pPrinter.get();
-}
-
-BOOL CWinApp::GetPrinterDeviceDefaults() {
-    if (m_bPrinterChosen)
-        return TRUE;
-    return CPrinterDefaults::FindPrinter(*GetPrinter(), QString()) ? TRUE : FALSE;
 }
 
 // ---- Desktop integration ----
@@ -422,14 +388,6 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
 
 CWinApp* AfxGetApp() {
     return g_app;
-}
-
-CWnd* AfxGetMainWnd() {
-    return g_app != nullptr ? g_app->m_pMainWnd : nullptr;
-}
-
-CString AfxGetAppName() {
-    return g_app != nullptr ? g_app->GetAppName() : CString();
 }
 
 int AfxWinMain() {

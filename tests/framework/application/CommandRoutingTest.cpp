@@ -7,7 +7,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinApp.h"
+#include "framework/application/WinApp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/core/WinApp.h"
+#include "framework/application/WinApp.h"
 
 #include "framework/resources/ResourceLookup.h"
 
@@ -28,7 +28,7 @@ TEST(WinAppTest, TheTitleIsStringAppTitleOfTheStringTable) {
     // The settings are named after it.
     app.SetRegistryKey(QStringLiteral("Sample Company"));
     app.LoadStdProfileSettings(4);
-    app.m_nNumPreviewPages = 2;
+    app.GetPrintSession().m_previewPages = 2;
     app.SaveStdProfileSettings();
     EXPECT_TRUE(
         QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -1,4 +1,4 @@
-#include "framework/docview/RecentFileList.h"
+#include "framework/platform/RecentFileList.h"
 
 #include "framework/platform/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/TranslateAccelerator.h"
+#include "framework/windows/TranslateAccelerator.h"
 
 #include "framework/core/CmdUI.h"
 #include "framework/windows/FrameWnd.h"

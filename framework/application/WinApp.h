@@ -1,5 +1,7 @@
 #pragma once
-// CWinApp: the application object and its document manager.
+// CWinApp: the application object and its document manager, at the top of
+// the framework: it may use every other folder, and none uses it (they
+// reach what they need of it through CWinThread and CPrintSession).
 //
 // Exactly one exists; the program defines it as a global object (its
 // constructor touches no Qt), so it is constructed before main(). AfxWinMain,
@@ -8,14 +10,16 @@
 //
 // Ownership: the application owns its document templates (AddDocTemplate)
 // and deletes them, closing their documents, in ExitInstance or its
-// destructor. m_pMainWnd is the main frame; it deletes itself with its
-// widget and then clears m_pMainWnd.
+// destructor. m_pMainWnd (CWinThread) is the main frame; it deletes itself
+// with its widget and then clears m_pMainWnd. The application owns the print
+// session (GetPrintSession) that views find with AfxGetPrintSession().
 //
 // Command map: ID_FILE_NEW -> OnFileNew. The application is the last stop
 // of the command route.
 
-#include "framework/core/CmdTarget.h"
+#include "framework/core/WinThread.h"
 #include "framework/platform/AppIdentity.h"
+#include "framework/printing/PrintSession.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -23,8 +27,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QPrinter;
 
 namespace dravontile {
 
@@ -34,11 +36,8 @@ class CSettingsStore;
 class CShellRequestServer;
 
 class CDocTemplate;
-class CDocument;
-class CWnd;
-struct MSG;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public CWinThread {
 public:
     static const CRuntimeClass runtimeClass;
     static const MessageMap messageMap;
@@ -68,21 +67,21 @@ public:
     // Sees every key and mouse-button press of the program before it is
     // dispatched (CInputMessageFilter); TRUE consumes it. The default offers
     // it to the main frame, which translates its accelerators.
-    virtual BOOL PreTranslateMessage(MSG* msg);
+    BOOL PreTranslateMessage(MSG* msg) override;
     // Exit: closes the main frame, which ends the program.
     void OnAppExit();
 
     // The application's title: string AFX_IDS_APP_TITLE (57344) of the
     // program's string table; empty while there is none. Message box
     // captions, the main frame's caption when it has no title string of its
-    // own, and the name of the settings (SetRegistryKey).
+    // own, and the name of the settings (SetRegistryKey). AfxGetAppName()
+    // gives the same.
     CString GetAppName() const;
 
     // The program's names on the desktop (RegisterShellFileTypes); set by
     // the program before InitInstance. Without a program name nothing is
     // registered.
     AppIdentity m_identity;
-    CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
 
     // ---- Documents on disk, recent files, settings, command line, printer ----
@@ -97,9 +96,9 @@ public:
     void SaveStdProfileSettings();
     // The recent-file list behind commands 57616 and on (ID_FILE_MRU_FILE1);
     // nullptr before LoadStdProfileSettings. Owned by the application.
-    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    CRecentFileList* GetRecentFileList() const override { return m_pRecentFileList.get(); }
     // Puts `path` at the top of the recent-file list (if there is one).
-    virtual void AddToRecentFileList(const CString& path);
+    void AddToRecentFileList(const CString& path) override;
 
     // The command line ParseCommandLine reads: by default the process's
     // arguments after the program name; SetCommandLine replaces them (start-up
@@ -119,43 +118,25 @@ public:
     // 1 when it could not be (the file did not open, no printer could be
     // used, the print job failed) and when start-up itself failed.
     int m_nStartupExitCode = 1;
-    // The record being carried out while ProcessShellCommand prints; nullptr
-    // otherwise. Printing reads the printer names of "print to" from it.
-    const CCommandLineInfo* m_pCmdInfo = nullptr;
 
     // Opens `path` as a document. A file that is already open is not opened
     // twice: its document's window comes to the front and that document is
     // returned. nullptr (after the file-error message) when it cannot be
     // opened.
-    virtual CDocument* OpenDocumentFile(const CString& path);
+    CDocument* OpenDocumentFile(const CString& path) override;
     // File Open: the "Open" dialog, then OpenDocumentFile.
     void OnFileOpen();
-    // Print Setup: the printer set-up dialog (CPrintSetupDialog) for the
-    // application's printer: the printer, its paper and orientation, which
-    // the next Print, Print Preview and direct print use.
+    // Print Setup: the print session's set-up dialog (CPrintSession::RunPrintSetup).
     void OnFilePrintSetup();
     // ID_FILE_MRU_FILE1 + n: opens entry n of the recent-file list; an entry
     // that cannot be opened leaves the list.
     void OnOpenRecentFile(UINT id);
     void OnUpdateRecentFile(CCmdUI* ui);
 
-    // The printer that Print, Print Setup and Print Preview share: the
-    // choices made in one dialog stay for the next. Made on first use.
-    QPrinter* GetPrinter();
-    // Points the application's printer at the printer to use without asking:
-    // the one chosen earlier in a dialog, else the system's default printer
-    // (CPrinterDefaults). FALSE when there is none.
-    BOOL GetPrinterDeviceDefaults();
-    // Called once the Print dialog was accepted for GetPrinter(): the printer
-    // it names (none for a file) is the one chosen from now on.
-    void SetPrinterChosen();
-    // How the last print job of CView::OnFilePrint ended; the command line's
-    // and the desktop's print requests report it. PrintNotRun: no view
-    // answered the print command (no document is open).
-    enum PrintJobResult { PrintNotRun, PrintDone, PrintCancelled, PrintFailed };
-    PrintJobResult m_nLastPrintJob = PrintNotRun;
-    // Pages shown at once by print preview (1 or 2); 0 when never chosen.
-    int m_nNumPreviewPages = 0;
+    // The printer that Print, Print Setup, Print Preview and the desktop's
+    // print requests share, with the last job's outcome and the preview's
+    // pages ("PreviewPages" of the settings).
+    CPrintSession& GetPrintSession() { return m_printSession; }
     // Set by an unregister run: no settings are written at exit.
     bool m_bSkipSaveSettings = false;
 
@@ -212,9 +193,7 @@ private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CSettingsStore> m_pSettings;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_pPrinter;
-    bool m_bPrinterChosen = false;
-    QString m_strPrinterName; // the printer chosen, by name; empty for a file
+    CPrintSession m_printSession;
     std::optional<QStringList> m_commandLine;
     std::unique_ptr<CShellRequestServer> m_pShellServer;
     bool m_bCacheRefreshDue = false;
@@ -225,11 +204,6 @@ private:
 
 // The one application object, or nullptr when none exists.
 CWinApp* AfxGetApp();
-// The main window's widget (for owning message boxes), or nullptr.
-CWnd* AfxGetMainWnd();
-// The application's title (CWinApp::GetAppName); empty when there is no
-// application object.
-CString AfxGetAppName();
 // Runs the application object: InitInstance, the event loop, ExitInstance.
 // Needs a QApplication. Returns the process exit code: the event loop's, or
 // m_nStartupExitCode when InitInstance ended the program.
