@@ -59,19 +59,13 @@ inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 
-// Frame window styles.
-inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000u;
-inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000u;
-
 // Creation parameters handed to PreCreateWindow and WM_CREATE handlers.
 struct CREATESTRUCT {
     DWORD style = 0;
-    DWORD dwExStyle = 0;
     int x = 0;
     int y = 0;
     int cx = 0;
     int cy = 0;
-    CString lpszName;
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 

@@ -22,14 +22,6 @@ namespace dravontile {
 
 class DialogControls;
 
-inline constexpr DWORD WS_POPUP = 0x80000000u;
-inline constexpr DWORD WS_CAPTION = 0x00C00000u;
-inline constexpr DWORD WS_SYSMENU = 0x00080000u;
-inline constexpr DWORD DS_MODALFRAME = 0x00000080u;
-inline constexpr DWORD SS_LEFT = 0x0u;
-inline constexpr DWORD SS_ICON = 0x3u;
-inline constexpr DWORD SS_TYPEMASK = 0x1Fu;
-inline constexpr DWORD SS_NOPREFIX = 0x80u;
 inline constexpr int IDCANCEL = 2;
 
 class CDialog : public CWnd {

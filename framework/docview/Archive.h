@@ -15,8 +15,6 @@ public:
     CArchive(QIODevice* device, Mode mode) : m_device(device), m_mode(mode) {}
 
     BOOL IsStoring() const { return m_mode == store; }
-    BOOL IsLoading() const { return m_mode == load; }
-    QIODevice* GetFile() const { return m_device; }
 
 private:
     QIODevice* m_device;

@@ -41,8 +41,6 @@ public:
                                       Direction direction = Direction::reading);
 
     Cause GetCause() const { return m_cause; }
-    int GetOsError() const { return m_osError; }
-    const QString& GetFileName() const { return m_fileName; }
 
     // The message for the user, with the file name in place of %1:
     //   fileNotFound      "%1 was not found."

@@ -21,7 +21,6 @@ public:
 
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return m_nMaxPage; }
-    void SetMinPage(UINT page) { m_nMinPage = page; }
     void SetMaxPage(UINT page) { m_nMaxPage = page; }
     // The pages to print: the range chosen in the Print dialog, else all.
     UINT GetFromPage() const { return m_nFromPage != 0 ? m_nFromPage : m_nMinPage; }

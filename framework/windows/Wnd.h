@@ -10,6 +10,7 @@
 // object first deletes its widget, if still alive, when the CWnd owns it.
 
 #include "framework/core/CmdTarget.h"
+#include "framework/core/WindowStyles.h"
 
 #include <QMetaObject>
 #include <QPointer>
