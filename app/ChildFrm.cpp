@@ -14,7 +14,7 @@ void CChildFrame::Dump(std::ostream& out) const {
 }
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    return CMDIChildWnd::PreCreateWindow(cs) ? TRUE : FALSE;
+    return ToBOOL(CMDIChildWnd::PreCreateWindow(cs) != FALSE);
 }
 
 } // namespace dravontile

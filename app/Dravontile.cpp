@@ -58,7 +58,7 @@ BOOL CDravontileApp::InitInstance() {
     {
         CCommandLineInfo cmdInfo;
         ParseCommandLine(cmdInfo);
-        CSplashWindow::EnableSplash(cmdInfo.m_bShowSplash ? TRUE : FALSE);
+        CSplashWindow::EnableSplash(ToBOOL(cmdInfo.m_bShowSplash));
     }
     // 2. AfxEnableControlContainer and 3. Enable3dControlsStatic have no
     // meaning here: no dialog hosts embedded controls, and Qt draws the

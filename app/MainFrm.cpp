@@ -45,7 +45,7 @@ void CMainFrame::Dump(std::ostream& out) const {
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    return CMDIFrameWnd::PreCreateWindow(cs) ? TRUE : FALSE;
+    return ToBOOL(CMDIFrameWnd::PreCreateWindow(cs) != FALSE);
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {

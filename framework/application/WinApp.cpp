@@ -55,9 +55,9 @@ CWinApp::~CWinApp() {
 
 int CWinApp::ExitInstance() {
     StartDueCacheRefresh(); // a program that ends early still leaves them fresh
-    m_pShellServer.reset(); // no requests once the program ends
+    m_shellServer.reset();  // no requests once the program ends
     CloseAllDocuments();
-    if (!m_bSkipSaveSettings)
+    if (!m_skipSaveSettings)
         SaveStdProfileSettings();
     m_printSession.ReleasePrinter(); // while the QApplication still exists
     return 0;
@@ -100,35 +100,35 @@ CString CWinApp::GetAppName() const {
 }
 
 void CWinApp::SetRegistryKey(const CString& company) {
-    m_pSettings = std::make_unique<CSettingsStore>(company, GetAppName());
+    m_settings = std::make_unique<CSettingsStore>(company, GetAppName());
 }
 
 void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
-    m_pRecentFileList = std::make_unique<CRecentFileList>(static_cast<int>(maxRecentFiles));
+    m_recentFileList = std::make_unique<CRecentFileList>(static_cast<int>(maxRecentFiles));
     m_printSession.m_previewPages = 0;
-    if (m_pSettings == nullptr)
+    if (m_settings == nullptr)
         return;
     // A missing, unreadable or damaged file reads as empty: never a failed start.
-    m_pSettings->Load();
-    m_pRecentFileList->ReadList(*m_pSettings);
+    m_settings->Load();
+    m_recentFileList->ReadList(*m_settings);
     m_printSession.m_previewPages =
-        m_pSettings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
+        m_settings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    if (m_pSettings == nullptr)
+    if (m_settings == nullptr)
         return;
-    if (m_pRecentFileList != nullptr)
-        m_pRecentFileList->WriteList(*m_pSettings);
+    if (m_recentFileList != nullptr)
+        m_recentFileList->WriteList(*m_settings);
     if (m_printSession.m_previewPages != 0)
-        m_pSettings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
-                                     m_printSession.m_previewPages);
-    m_pSettings->Save();
+        m_settings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
+                                    m_printSession.m_previewPages);
+    m_settings->Save();
 }
 
 void CWinApp::AddToRecentFileList(const CString& path) {
-    if (m_pRecentFileList != nullptr)
-        m_pRecentFileList->Add(path);
+    if (m_recentFileList != nullptr)
+        m_recentFileList->Add(path);
 }
 
 QStringList CWinApp::GetCommandLine() const {
@@ -145,9 +145,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         OnFileNew();
-        return m_pMainWnd != nullptr ? TRUE : FALSE;
+        return ToBOOL(m_pMainWnd != nullptr);
     case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(info.m_strFileName) != nullptr ? TRUE : FALSE;
+        return ToBOOL(OpenDocumentFile(info.m_strFileName) != nullptr);
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
         // Printing from the command line never shows the main window; the
@@ -156,7 +156,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         m_nCmdShow = SW_HIDE;
         const bool opened = OpenDocumentFile(info.m_strFileName) != nullptr;
         const bool printed = PrintActiveDocument(info);
-        m_nStartupExitCode = opened && printed ? 0 : 1;
+        m_startupExitCode = opened && printed ? 0 : 1;
         return FALSE;
     }
     case CCommandLineInfo::FileDDE:
@@ -164,10 +164,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         return TRUE;
     case CCommandLineInfo::AppUnregister:
         UnregisterShellFileTypes();
-        if (m_pSettings != nullptr)
-            m_pSettings->RemoveAll();
-        m_bSkipSaveSettings = true;
-        m_nStartupExitCode = 0;
+        if (m_settings != nullptr)
+            m_settings->RemoveAll();
+        m_skipSaveSettings = true;
+        m_startupExitCode = 0;
         if (!info.m_bRunEmbedded)
             AfxMessageBox(QStringLiteral(
                               "System registry entries have been removed and the INI file (if any) "
@@ -213,25 +213,24 @@ void CWinApp::OnFilePrintSetup() {
 }
 
 void CWinApp::OnOpenRecentFile(UINT id) {
-    if (m_pRecentFileList == nullptr)
+    if (m_recentFileList == nullptr)
         return;
     const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
-    const QString path = m_pRecentFileList->GetPath(index);
+    const QString path = m_recentFileList->GetPath(index);
     if (path.isEmpty())
         return;
     if (OpenDocumentFile(path) == nullptr) {
         // The file-error message has been shown; the entry goes. Find it
         // again by name: the list may have changed meanwhile.
-        const int now = static_cast<int>(m_pRecentFileList->GetPaths().indexOf(path));
+        const int now = static_cast<int>(m_recentFileList->GetPaths().indexOf(path));
         if (now >= 0)
-            m_pRecentFileList->Remove(now);
+            m_recentFileList->Remove(now);
     }
 }
 
 void CWinApp::OnUpdateRecentFile(CCmdUI* ui) {
     const int index = static_cast<int>(ui->m_nID - ID_FILE_MRU_FILE1);
-    ui->Enable(m_pRecentFileList != nullptr && index < m_pRecentFileList->GetCount() ? TRUE
-                                                                                     : FALSE);
+    ui->Enable(ToBOOL(m_recentFileList != nullptr && index < m_recentFileList->GetCount()));
 }
 
 // ---- Desktop integration ----
@@ -271,7 +270,7 @@ void CWinApp::PostQuit() {
 }
 
 void CWinApp::EnableShellOpen() {
-    if (m_pShellServer != nullptr)
+    if (m_shellServer != nullptr)
         return;
     auto server = std::make_unique<CShellRequestServer>();
     if (server->Listen(ShellServiceName()) != CShellRequestServer::ListenResult::Listening) {
@@ -287,7 +286,7 @@ void CWinApp::EnableShellOpen() {
     server->SetHandler([this](const QString& verb, const QStringList& arguments) {
         return OnDDECommand(verb, arguments) != FALSE;
     });
-    m_pShellServer = std::move(server);
+    m_shellServer = std::move(server);
 }
 
 void CWinApp::RegisterShellFileTypes(BOOL) {
@@ -315,15 +314,15 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
              .WriteFiles(refreshDue) ||
         !refreshDue)
         return;
-    m_bCacheRefreshDue = true;
+    m_cacheRefreshDue = true;
     if (qApp != nullptr)
         QTimer::singleShot(kCacheRefreshDelayMs, qApp, [this] { StartDueCacheRefresh(); });
 }
 
 void CWinApp::StartDueCacheRefresh() {
-    if (!m_bCacheRefreshDue)
+    if (!m_cacheRefreshDue)
         return;
-    m_bCacheRefreshDue = false;
+    m_cacheRefreshDue = false;
     CDesktopRegistration::StartCacheRefresh();
 }
 
@@ -348,7 +347,7 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
             window->raise();
             window->activateWindow();
         }
-        return OpenDocumentFile(path) != nullptr ? TRUE : FALSE;
+        return ToBOOL(OpenDocumentFile(path) != nullptr);
     }
     const bool printTo = verb == QLatin1String("printto");
     if (!printTo && verb != QLatin1String("print"))
@@ -383,7 +382,7 @@ BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
     }
     if (!userControl)
         PostQuit();
-    return printed ? TRUE : FALSE;
+    return ToBOOL(printed);
 }
 
 CWinApp* AfxGetApp() {
@@ -399,7 +398,7 @@ int AfxWinMain() {
         if (CWnd* main = app->m_pMainWnd)
             main->DestroyWindow();
         app->ExitInstance();
-        return app->m_nStartupExitCode;
+        return app->m_startupExitCode;
     }
     QApplication::exec();
     return app->ExitInstance();

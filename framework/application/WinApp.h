@@ -96,7 +96,7 @@ public:
     void SaveStdProfileSettings();
     // The recent-file list behind commands 57616 and on (ID_FILE_MRU_FILE1);
     // nullptr before LoadStdProfileSettings. Owned by the application.
-    CRecentFileList* GetRecentFileList() const override { return m_pRecentFileList.get(); }
+    CRecentFileList* GetRecentFileList() const override { return m_recentFileList.get(); }
     // Puts `path` at the top of the recent-file list (if there is one).
     void AddToRecentFileList(const CString& path) override;
 
@@ -109,7 +109,7 @@ public:
     // Carries out the record: a new document, opening a file, printing a file
     // (then FALSE, so that the program ends), waiting hidden for the desktop,
     // or removing the settings. FALSE ends the program, with
-    // m_nStartupExitCode telling whether the record's work was done.
+    // m_startupExitCode telling whether the record's work was done.
     virtual BOOL ProcessShellCommand(CCommandLineInfo& info);
     // The process's exit status when start-up ends the program by itself
     // (InitInstance returns FALSE; AfxWinMain returns it): 0 when the command
@@ -117,7 +117,7 @@ public:
     // user in the Print dialog; the settings and the registration removed),
     // 1 when it could not be (the file did not open, no printer could be
     // used, the print job failed) and when start-up itself failed.
-    int m_nStartupExitCode = 1;
+    int m_startupExitCode = 1;
 
     // Opens `path` as a document. A file that is already open is not opened
     // twice: its document's window comes to the front and that document is
@@ -138,7 +138,7 @@ public:
     // pages ("PreviewPages" of the settings).
     CPrintSession& GetPrintSession() { return m_printSession; }
     // Set by an unregister run: no settings are written at exit.
-    bool m_bSkipSaveSettings = false;
+    bool m_skipSaveSettings = false;
 
     // ---- Desktop integration ----
     //
@@ -191,12 +191,12 @@ private:
     bool PrintActiveDocument(const CCommandLineInfo& info);
 
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
-    std::unique_ptr<CSettingsStore> m_pSettings;
-    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<CSettingsStore> m_settings;
+    std::unique_ptr<CRecentFileList> m_recentFileList;
     CPrintSession m_printSession;
     std::optional<QStringList> m_commandLine;
-    std::unique_ptr<CShellRequestServer> m_pShellServer;
-    bool m_bCacheRefreshDue = false;
+    std::unique_ptr<CShellRequestServer> m_shellServer;
+    bool m_cacheRefreshDue = false;
 
     // Starts the desktop's cache tools if RegisterShellFileTypes left them due.
     void StartDueCacheRefresh();
@@ -206,7 +206,7 @@ private:
 CWinApp* AfxGetApp();
 // Runs the application object: InitInstance, the event loop, ExitInstance.
 // Needs a QApplication. Returns the process exit code: the event loop's, or
-// m_nStartupExitCode when InitInstance ended the program.
+// m_startupExitCode when InitInstance ended the program.
 int AfxWinMain();
 // The whole of a program's main(): makes the QApplication, gives the
 // application object the command line (SetCommandLine) and runs

@@ -14,6 +14,11 @@ namespace dravontile {
 using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
+// The BOOL of `value`: our own code keeps bool and converts here where a
+// mirrored function answers BOOL.
+constexpr BOOL ToBOOL(bool value) {
+    return value ? TRUE : FALSE;
+}
 using UINT = unsigned int;
 using DWORD = std::uint32_t;
 using WPARAM = std::uintptr_t;

@@ -47,9 +47,9 @@ int CDialog::DoModal() {
     const DialogBaseUnits units = DialogBaseUnits::Measure(font);
     dialog->setFixedSize(units.ToPixelsX(layout.cx), units.ToPixelsY(layout.cy));
 
-    m_controls = new DialogControls(dialog);
+    m_controls = new CDialogControls(dialog);
     m_controls->Realise(layout, units, dialog, [this](int id, UINT code) { OnNotify(id, code); });
-    for (const DialogControls::Control& control : m_controls->Controls()) {
+    for (const CDialogControls::Control& control : m_controls->Controls()) {
         auto* label = qobject_cast<QLabel*>(control.widget);
         if (label == nullptr || control.item->controlClass != DialogControlClass::Static ||
             (control.item->style & SS_TYPEMASK) != SS_ICON)
@@ -64,7 +64,7 @@ int CDialog::DoModal() {
     }
 
     if (OnInitDialog()) {
-        for (const DialogControls::Control& control : m_controls->Controls())
+        for (const CDialogControls::Control& control : m_controls->Controls())
             if ((control.item->style & WS_TABSTOP) != 0 && control.widget->isEnabled()) {
                 control.widget->setFocus(Qt::OtherFocusReason);
                 break;

@@ -3,7 +3,7 @@
 //
 // DoModal makes the dialog's window (a QDialog of the template's size in
 // dialog units, its caption, not resizable), realises the template's
-// controls (DialogControls), runs it modally over its parent (the main
+// controls (CDialogControls), runs it modally over its parent (the main
 // window when none is given) and destroys it again; it returns the code
 // given to EndDialog: IDOK from the OK button (control 1) or Enter,
 // IDCANCEL from Escape, a Cancel button (control 2) or the close box, and
@@ -20,7 +20,7 @@ class QDialog;
 
 namespace dravontile {
 
-class DialogControls;
+class CDialogControls;
 
 inline constexpr int IDCANCEL = 2;
 
@@ -49,7 +49,7 @@ private:
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
-    DialogControls* m_controls = nullptr; // owned by the dialog widget
+    CDialogControls* m_controls = nullptr; // owned by the dialog widget
 };
 
 } // namespace dravontile

@@ -33,30 +33,31 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
     case DialogControlClass::Button:
         switch (item.style & BS_TYPEMASK) {
         case BS_GROUPBOX:
-            return new DialogGroupBox(text, (item.style & BS_FLAT) != 0,
-                                      (item.exStyle & WS_EX_CLIENTEDGE) != 0, page);
+            return new CDialogGroupBox(text, (item.style & BS_FLAT) != 0,
+                                       (item.exStyle & WS_EX_CLIENTEDGE) != 0, page);
         case BS_AUTOCHECKBOX: {
             auto* box = new QCheckBox(text, page);
-            box->setStyle(DialogStyle::Instance());
+            box->setStyle(CDialogStyle::Instance());
             return box;
         }
         case BS_AUTORADIOBUTTON: {
             auto* radio = new QRadioButton(text, page);
-            radio->setStyle(DialogStyle::Instance());
+            radio->setStyle(CDialogStyle::Instance());
             return radio;
         }
         default: {
             auto* button = new QPushButton(text, page);
             button->setAutoDefault(false);
             button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-            DialogStyle::SetEdges(button, item.style, item.exStyle);
+            CDialogStyle::SetEdges(button, item.style, item.exStyle);
             return button;
         }
         }
     case DialogControlClass::Edit:
         if ((item.style & ES_MULTILINE) != 0) {
-            auto* edit = new DialogEdit((item.style & ES_READONLY) != 0, units.ToPixelsX(32), page);
-            DialogStyle::SetEdges(edit, item.style, item.exStyle);
+            auto* edit =
+                new CDialogEdit((item.style & ES_READONLY) != 0, units.ToPixelsX(32), page);
+            CDialogStyle::SetEdges(edit, item.style, item.exStyle);
             edit->SetText(text);
             return edit;
         } else {
@@ -82,7 +83,7 @@ bool IsDefaultPushButton(const DialogItemTemplate& item) {
            (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
-bool IsTabStop(const DialogControls::Control& control) {
+bool IsTabStop(const CDialogControls::Control& control) {
     const QWidget* widget = control.widget;
     return (control.item->style & WS_TABSTOP) != 0 && widget != nullptr && widget->isEnabled() &&
            !widget->isHidden();
@@ -90,18 +91,18 @@ bool IsTabStop(const DialogControls::Control& control) {
 
 } // namespace
 
-DialogControls::DialogControls(QObject* parent) : QObject(parent) {}
+CDialogControls::CDialogControls(QObject* parent) : QObject(parent) {}
 
-void DialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units,
-                             QWidget* page, Notify notify) {
+void CDialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units,
+                              QWidget* page, Notify notify) {
     MakeWidgets(dialog, units, page);
     SetUpKeyboard();
     ConnectButtons(notify);
     NameForAssistiveTools();
 }
 
-void DialogControls::MakeWidgets(const DialogTemplate& dialog, const DialogBaseUnits& units,
-                                 QWidget* page) {
+void CDialogControls::MakeWidgets(const DialogTemplate& dialog, const DialogBaseUnits& units,
+                                  QWidget* page) {
     for (const DialogItemTemplate& item : dialog.items) {
         if ((item.style & WS_VISIBLE) == 0)
             continue;
@@ -113,7 +114,7 @@ void DialogControls::MakeWidgets(const DialogTemplate& dialog, const DialogBaseU
     }
 }
 
-void DialogControls::SetUpKeyboard() {
+void CDialogControls::SetUpKeyboard() {
     QWidget* previousTabStop = nullptr;
     for (const Control& control : m_controls) {
         if (IsGroupBox(*control.item))
@@ -129,7 +130,7 @@ void DialogControls::SetUpKeyboard() {
     }
 }
 
-void DialogControls::ConnectButtons(const Notify& notify) {
+void CDialogControls::ConnectButtons(const Notify& notify) {
     for (const Control& control : m_controls) {
         auto* button = qobject_cast<QAbstractButton*>(control.widget);
         if (button == nullptr)
@@ -144,7 +145,7 @@ void DialogControls::ConnectButtons(const Notify& notify) {
     }
 }
 
-void DialogControls::NameForAssistiveTools() {
+void CDialogControls::NameForAssistiveTools() {
     for (const Control& control : m_controls) {
         if (!IsGroupBox(*control.item) && !control.item->text.empty())
             control.widget->setAccessibleName(WithoutMnemonic(TextOf(*control.item)));
@@ -160,16 +161,16 @@ void DialogControls::NameForAssistiveTools() {
     }
 }
 
-QString DialogControls::EnclosingGroupBoxCaption(const QWidget* widget) const {
+QString CDialogControls::EnclosingGroupBoxCaption(const QWidget* widget) const {
     for (const Control& box : m_controls) {
-        if (auto* group = qobject_cast<DialogGroupBox*>(box.widget))
+        if (auto* group = qobject_cast<CDialogGroupBox*>(box.widget))
             if (group->geometry().contains(widget->geometry()))
                 return WithoutMnemonic(group->Caption());
     }
     return {};
 }
 
-QWidget* DialogControls::Item(int id) const {
+QWidget* CDialogControls::Item(int id) const {
     if (id == -1)
         return nullptr;
     for (const Control& control : m_controls)
@@ -178,22 +179,22 @@ QWidget* DialogControls::Item(int id) const {
     return nullptr;
 }
 
-QString DialogControls::ControlText(const QWidget* widget) {
-    if (auto* edit = qobject_cast<const DialogEdit*>(widget))
+QString CDialogControls::ControlText(const QWidget* widget) {
+    if (auto* edit = qobject_cast<const CDialogEdit*>(widget))
         return edit->Text();
     if (auto* line = qobject_cast<const QLineEdit*>(widget))
         return line->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
-    if (auto* group = qobject_cast<const DialogGroupBox*>(widget))
+    if (auto* group = qobject_cast<const CDialogGroupBox*>(widget))
         return group->Caption();
     if (auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     return {};
 }
 
-void DialogControls::SetControlText(QWidget* widget, const QString& text) {
-    if (auto* edit = qobject_cast<DialogEdit*>(widget))
+void CDialogControls::SetControlText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<CDialogEdit*>(widget))
         edit->SetText(text);
     else if (auto* line = qobject_cast<QLineEdit*>(widget))
         line->setText(text);
@@ -203,7 +204,7 @@ void DialogControls::SetControlText(QWidget* widget, const QString& text) {
         label->setText(text);
 }
 
-void DialogControls::MoveFocus(bool forward) {
+void CDialogControls::MoveFocus(bool forward) {
     const int count = static_cast<int>(m_controls.size());
     if (count == 0)
         return;
@@ -225,7 +226,7 @@ void DialogControls::MoveFocus(bool forward) {
     }
 }
 
-QWidget* DialogControls::FocusControl() const {
+QWidget* CDialogControls::FocusControl() const {
     QWidget* last = m_lastFocus.data();
     if (last != nullptr && last->isEnabled() && !last->isHidden() &&
         last->focusPolicy() != Qt::NoFocus)
@@ -236,7 +237,7 @@ QWidget* DialogControls::FocusControl() const {
     return nullptr;
 }
 
-bool DialogControls::Contains(const QWidget* widget) const {
+bool CDialogControls::Contains(const QWidget* widget) const {
     if (widget == nullptr)
         return false;
     for (const Control& control : m_controls)
@@ -245,7 +246,7 @@ bool DialogControls::Contains(const QWidget* widget) const {
     return false;
 }
 
-bool DialogControls::eventFilter(QObject* watched, QEvent* event) {
+bool CDialogControls::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         m_lastFocus = qobject_cast<QWidget*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -31,7 +31,7 @@ class QWidget;
 
 namespace dravontile {
 
-class DialogControls : public QObject {
+class CDialogControls : public QObject {
     Q_OBJECT
 public:
     using Notify = std::function<void(int id, UINT code)>;
@@ -41,7 +41,7 @@ public:
         QWidget* widget; // owned by the page
     };
 
-    explicit DialogControls(QObject* parent = nullptr);
+    explicit CDialogControls(QObject* parent = nullptr);
 
     // Called once per object.
     void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,

@@ -5,7 +5,8 @@
 
 namespace dravontile {
 
-DialogEdit::DialogEdit(bool readOnly, int tabStopPixels, QWidget* parent) : QPlainTextEdit(parent) {
+CDialogEdit::CDialogEdit(bool readOnly, int tabStopPixels, QWidget* parent)
+    : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -17,7 +18,7 @@ DialogEdit::DialogEdit(bool readOnly, int tabStopPixels, QWidget* parent) : QPla
     connect(this, &QPlainTextEdit::textChanged, this, [this] { m_textCurrent = false; });
 }
 
-void DialogEdit::SetText(const QString& text) {
+void CDialogEdit::SetText(const QString& text) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
     for (QString& line : lines) {
         line.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -28,13 +29,13 @@ void DialogEdit::SetText(const QString& text) {
     m_textCurrent = true;
 }
 
-QString DialogEdit::Text() const {
+QString CDialogEdit::Text() const {
     if (m_textCurrent)
         return m_text;
     return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-void DialogEdit::paintEvent(QPaintEvent* event) {
+void CDialogEdit::paintEvent(QPaintEvent* event) {
     QPlainTextEdit::paintEvent(event);
     if (!hasFocus())
         return;
@@ -45,12 +46,12 @@ void DialogEdit::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
-void DialogEdit::focusInEvent(QFocusEvent* event) {
+void CDialogEdit::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     viewport()->update();
 }
 
-void DialogEdit::focusOutEvent(QFocusEvent* event) {
+void CDialogEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
 }

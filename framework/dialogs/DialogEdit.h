@@ -14,10 +14,10 @@
 
 namespace dravontile {
 
-class DialogEdit : public QPlainTextEdit {
+class CDialogEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    DialogEdit(bool readOnly, int tabStopPixels, QWidget* parent);
+    CDialogEdit(bool readOnly, int tabStopPixels, QWidget* parent);
 
     void SetText(const QString& text);
     QString Text() const;

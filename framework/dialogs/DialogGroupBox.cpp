@@ -36,14 +36,14 @@ void DrawEtched(QPainter& painter, const QRect& r, const QColor& dark, const QCo
 
 } // namespace
 
-DialogGroupBox::DialogGroupBox(const QString& caption, bool flat, bool edged, QWidget* parent)
+CDialogGroupBox::CDialogGroupBox(const QString& caption, bool flat, bool edged, QWidget* parent)
     : QWidget(parent), m_caption(caption), m_flat(flat), m_edged(edged) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(caption);
 }
 
-void DialogGroupBox::paintEvent(QPaintEvent*) {
+void CDialogGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
     const QColor dark = pal.color(QPalette::Dark);
@@ -51,7 +51,7 @@ void DialogGroupBox::paintEvent(QPaintEvent*) {
     QRect r = rect();
     if (m_edged) {
         // A client edge, then an etched line, around the whole rectangle.
-        r = DialogStyle::DrawEdges(&painter, r, pal, 0, WS_EX_CLIENTEDGE);
+        r = CDialogStyle::DrawEdges(&painter, r, pal, 0, WS_EX_CLIENTEDGE);
         DrawEtched(painter, r, dark, light);
         r.adjust(2, 2, -2, -2);
     }
@@ -59,7 +59,7 @@ void DialogGroupBox::paintEvent(QPaintEvent*) {
     const int textHeight = metrics.height();
     QRect frame = r.adjusted(0, textHeight / 2, 0, 0);
     if (m_flat) {
-        DialogStyle::DrawEdges(&painter, frame, pal, WS_BORDER, 0); // one line, text colour
+        CDialogStyle::DrawEdges(&painter, frame, pal, WS_BORDER, 0); // one line, text colour
     } else {
         DrawEtched(painter, frame, dark, light);
     }

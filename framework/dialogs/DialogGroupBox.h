@@ -11,10 +11,10 @@
 
 namespace dravontile {
 
-class DialogGroupBox : public QWidget {
+class CDialogGroupBox : public QWidget {
     Q_OBJECT
 public:
-    DialogGroupBox(const QString& caption, bool flat, bool edged, QWidget* parent);
+    CDialogGroupBox(const QString& caption, bool flat, bool edged, QWidget* parent);
     QString Caption() const { return m_caption; }
 
 protected:

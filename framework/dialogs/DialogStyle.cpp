@@ -25,7 +25,7 @@ bool EdgesOf(const QWidget* widget, DWORD& style, DWORD& exStyle) {
         return false;
     style = styleValue.toUInt();
     exStyle = widget->property(kExStyleProperty).toUInt();
-    return DialogStyle::EdgeWidth(style, exStyle) > 0;
+    return CDialogStyle::EdgeWidth(style, exStyle) > 0;
 }
 
 // One ring of pixels along the edge of `r`: top and left in `topLeft`,
@@ -49,18 +49,18 @@ bool HasStaticEdge(DWORD exStyle) {
 
 } // namespace
 
-DialogStyle::DialogStyle() : QProxyStyle(QApplication::style()->name()) {}
+CDialogStyle::CDialogStyle() : QProxyStyle(QApplication::style()->name()) {}
 
-DialogStyle* DialogStyle::Instance() {
-    static QPointer<DialogStyle> instance;
+CDialogStyle* CDialogStyle::Instance() {
+    static QPointer<CDialogStyle> instance;
     if (!instance) {
-        instance = new DialogStyle;
+        instance = new CDialogStyle;
         instance->setParent(qApp);
     }
     return instance.data();
 }
 
-int DialogStyle::EdgeWidth(DWORD style, DWORD exStyle) {
+int CDialogStyle::EdgeWidth(DWORD style, DWORD exStyle) {
     int width = 0;
     if ((exStyle & WS_EX_DLGMODALFRAME) != 0)
         width += 3;
@@ -73,7 +73,7 @@ int DialogStyle::EdgeWidth(DWORD style, DWORD exStyle) {
     return width;
 }
 
-void DialogStyle::SetEdges(QWidget* widget, DWORD style, DWORD exStyle) {
+void CDialogStyle::SetEdges(QWidget* widget, DWORD style, DWORD exStyle) {
     widget->setProperty(kStyleProperty, static_cast<uint>(style));
     widget->setProperty(kExStyleProperty, static_cast<uint>(exStyle));
     widget->setStyle(Instance());
@@ -84,8 +84,8 @@ void DialogStyle::SetEdges(QWidget* widget, DWORD style, DWORD exStyle) {
     }
 }
 
-QRect DialogStyle::DrawEdges(QPainter* painter, const QRect& rect, const QPalette& palette,
-                             DWORD style, DWORD exStyle) {
+QRect CDialogStyle::DrawEdges(QPainter* painter, const QRect& rect, const QPalette& palette,
+                              DWORD style, DWORD exStyle) {
     QRect r = rect;
     const QColor highlight = palette.color(QPalette::Light);
     const QColor light = palette.color(QPalette::Midlight);
@@ -118,8 +118,8 @@ QRect DialogStyle::DrawEdges(QPainter* painter, const QRect& rect, const QPalett
     return r;
 }
 
-int DialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                             const QWidget* widget) const {
+int CDialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
     switch (metric) {
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
@@ -134,8 +134,8 @@ int DialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
-void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                QPainter* painter, const QWidget* widget) const {
+void CDialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
     if (element == PE_FrameFocusRect) {
         // One pixel on, one off, in the text colour.
         painter->save();
@@ -151,8 +151,8 @@ void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                              const QWidget* widget) const {
+void CDialogStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
     DWORD style = 0;
     DWORD exStyle = 0;
     const bool edged = EdgesOf(widget, style, exStyle);

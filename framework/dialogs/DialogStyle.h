@@ -25,11 +25,11 @@
 
 namespace dravontile {
 
-class DialogStyle : public QProxyStyle {
+class CDialogStyle : public QProxyStyle {
     Q_OBJECT
 public:
     // The one instance, owned by the application object.
-    static DialogStyle* Instance();
+    static CDialogStyle* Instance();
 
     // Gives `widget` the edges of the window styles `style` and `exStyle`
     // (and this style). A QFrame gets a frame exactly as wide.
@@ -48,7 +48,7 @@ public:
                      const QWidget* widget = nullptr) const override;
 
 private:
-    DialogStyle();
+    CDialogStyle();
 };
 
 } // namespace dravontile

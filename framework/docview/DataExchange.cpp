@@ -10,9 +10,9 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     if (control == nullptr)
         return;
     if (dx->m_bSaveAndValidate)
-        value = DialogControls::ControlText(control);
+        value = CDialogControls::ControlText(control);
     else
-        DialogControls::SetControlText(control, value);
+        CDialogControls::SetControlText(control, value);
 }
 
 } // namespace dravontile

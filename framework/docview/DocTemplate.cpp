@@ -62,13 +62,13 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* frame, CDocument* doc, BOOL mak
 }
 
 void CDocTemplate::AddDocument(CDocument* doc) {
-    doc->m_pDocTemplate = this;
+    doc->m_docTemplate = this;
     m_documents.push_back(doc);
 }
 
 void CDocTemplate::RemoveDocument(CDocument* doc) {
     m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), doc), m_documents.end());
-    doc->m_pDocTemplate = nullptr;
+    doc->m_docTemplate = nullptr;
 }
 
 void CDocTemplate::CloseAllDocuments() {

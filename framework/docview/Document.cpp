@@ -29,35 +29,35 @@ const MessageMap CDocument::messageMap{&CCmdTarget::messageMap, messageEntries};
 
 CDocument::~CDocument() {
     for (CView* view : m_views)
-        view->m_pDocument = nullptr;
-    if (m_pDocTemplate != nullptr)
-        m_pDocTemplate->RemoveDocument(this);
+        view->m_document = nullptr;
+    if (m_docTemplate != nullptr)
+        m_docTemplate->RemoveDocument(this);
 }
 
 void CDocument::SetTitle(const CString& title) {
-    m_strTitle = title;
+    m_title = title;
     UpdateFrameTitles();
 }
 
 void CDocument::SetPathName(const CString& path, BOOL addToRecent) {
     const QFileInfo info(path);
-    m_strPathName = info.absoluteFilePath();
+    m_pathName = info.absoluteFilePath();
     SetTitle(info.fileName());
     if (addToRecent)
         if (CWinThread* app = AfxGetThread())
-            app->AddToRecentFileList(m_strPathName);
+            app->AddToRecentFileList(m_pathName);
 }
 
 void CDocument::AddView(CView* view) {
-    if (view->m_pDocument == this)
+    if (view->m_document == this)
         return;
     m_views.push_back(view);
-    view->m_pDocument = this;
+    view->m_document = this;
 }
 
 void CDocument::RemoveView(CView* view) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
-    view->m_pDocument = nullptr;
+    view->m_document = nullptr;
     if (m_views.empty() && m_bAutoDelete && !m_closing)
         OnCloseDocument();
 }
@@ -70,7 +70,7 @@ void CDocument::UpdateFrameTitles() {
 
 BOOL CDocument::OnNewDocument() {
     DeleteContents();
-    m_strPathName.clear();
+    m_pathName.clear();
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -137,15 +137,15 @@ BOOL CDocument::OnSaveDocument(const CString& path) {
 BOOL CDocument::DoSave(const CString* path, BOOL replace) {
     CString newName = path != nullptr ? *path : CString();
     if (newName.isEmpty()) {
-        newName = m_strPathName;
+        newName = m_pathName;
         if (newName.isEmpty()) {
             CString extension;
-            if (m_pDocTemplate != nullptr)
-                m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt);
-            newName = CDocumentFile::ProposedFileName(m_strTitle, extension);
+            if (m_docTemplate != nullptr)
+                m_docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+            newName = CDocumentFile::ProposedFileName(m_title, extension);
         }
         if (!CDocManager::DoPromptFileName(newName, QStringLiteral("Save As"),
-                                           CDocManager::PromptSaveAs, m_pDocTemplate))
+                                           CDocManager::PromptSaveAs, m_docTemplate))
             return FALSE;
     }
     if (!OnSaveDocument(newName))
@@ -156,15 +156,15 @@ BOOL CDocument::DoSave(const CString* path, BOOL replace) {
 }
 
 BOOL CDocument::DoFileSave() {
-    const QFileInfo info(m_strPathName);
+    const QFileInfo info(m_pathName);
     // A file without any write permission counts as read-only also for a
     // user whom permissions do not bind (the superuser).
     const bool readOnly = !info.isWritable() ||
                           (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
                                                  QFileDevice::WriteOther)) == 0;
-    if (m_strPathName.isEmpty() || !info.exists() || readOnly)
+    if (m_pathName.isEmpty() || !info.exists() || readOnly)
         return DoSave(nullptr);
-    return DoSave(&m_strPathName);
+    return DoSave(&m_pathName);
 }
 
 BOOL CDocument::SaveModified() {
@@ -188,7 +188,7 @@ void CDocument::OnFileSaveAs() {
 BOOL CDocument::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     if (CCmdTarget::OnCmdMsg(id, code, ui, mode))
         return TRUE;
-    return m_pDocTemplate != nullptr && m_pDocTemplate->OnCmdMsg(id, code, ui, mode);
+    return m_docTemplate != nullptr && m_docTemplate->OnCmdMsg(id, code, ui, mode);
 }
 
 } // namespace dravontile

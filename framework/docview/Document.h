@@ -38,16 +38,16 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     const MessageMap* GetMessageMap() const override { return &messageMap; }
 
-    const CString& GetTitle() const { return m_strTitle; }
+    const CString& GetTitle() const { return m_title; }
     virtual void SetTitle(const CString& title);
-    const CString& GetPathName() const { return m_strPathName; }
+    const CString& GetPathName() const { return m_pathName; }
     // Makes `path` (taken as absolute) the document's file and its file name
     // the title; with `addToRecent` the path also goes to the top of the
     // application's recent-file list.
     virtual void SetPathName(const CString& path, BOOL addToRecent = TRUE);
-    BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    BOOL IsModified() const { return ToBOOL(m_modified); }
+    void SetModifiedFlag(BOOL modified = TRUE) { m_modified = modified != FALSE; }
+    CDocTemplate* GetDocTemplate() const { return m_docTemplate; }
 
     const std::vector<CView*>& GetViews() const { return m_views; }
     void AddView(CView* view);
@@ -94,10 +94,10 @@ private:
     friend class CDocTemplate;
     void UpdateFrameTitles();
 
-    CString m_strTitle;
-    CString m_strPathName;
-    BOOL m_bModified = FALSE;
-    CDocTemplate* m_pDocTemplate = nullptr;
+    CString m_title;
+    CString m_pathName;
+    bool m_modified = false;
+    CDocTemplate* m_docTemplate = nullptr;
     std::vector<CView*> m_views;
     bool m_closing = false;
 };

@@ -23,7 +23,7 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     const QFont font = DialogBaseUnits::TemplateFont(m_template.fontName, m_template.pointSize);
     page->setFont(font);
     m_units = DialogBaseUnits::Measure(font);
-    m_controls = new DialogControls(area);
+    m_controls = new CDialogControls(area);
     m_controls->Realise(m_template, m_units, page, [this](int id, UINT code) {
         SendMessage(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(id), code), 0);
     });
@@ -31,7 +31,7 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     // as a whole where the view is large enough.
     auto* scroll = qobject_cast<QScrollArea*>(area);
     QObject::connect(
-        m_controls, &DialogControls::controlFocused, scroll, [scroll, page](QWidget* control) {
+        m_controls, &CDialogControls::controlFocused, scroll, [scroll, page](QWidget* control) {
             const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
             constexpr int kMargin = 4; // pixels of form around it
             scroll->ensureVisible(place.center().x(), place.center().y(),

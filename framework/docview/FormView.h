@@ -1,7 +1,7 @@
 #pragma once
 // CFormView: a scroll view that shows a dialog template as a form.
 //
-// Creating the view realises the template's controls (DialogControls) as
+// Creating the view realises the template's controls (CDialogControls) as
 // children of the scrolled page, in template order, with the dialog keyboard
 // interface; the scrollable area is exactly the form's size in pixels, and
 // scrolls to show a control that takes the focus from the keyboard. Each
@@ -16,7 +16,7 @@ namespace dravontile {
 
 struct DialogTemplate;
 class CDataExchange;
-class DialogControls;
+class CDialogControls;
 
 class CFormView : public CScrollView {
 public:
@@ -32,7 +32,7 @@ public:
     const DialogBaseUnits& GetBaseUnits() const { return m_units; }
     // The realised control `id`, or nullptr.
     QWidget* GetDlgItem(int id) const;
-    DialogControls* Controls() const { return m_controls; }
+    CDialogControls* Controls() const { return m_controls; }
 
     // Runs DoDataExchange once: controls to members with TRUE, members to
     // controls with FALSE. Returns nonzero on success.
@@ -53,7 +53,7 @@ protected:
 private:
     const DialogTemplate& m_template;
     DialogBaseUnits m_units;
-    DialogControls* m_controls = nullptr; // owned by the view's widget
+    CDialogControls* m_controls = nullptr; // owned by the view's widget
 };
 
 } // namespace dravontile

@@ -23,8 +23,8 @@ const CRuntimeClass CView::runtimeClass{"CView", &CWnd::runtimeClass, nullptr};
 const MessageMap CView::messageMap{&CWnd::messageMap, {}};
 
 CView::~CView() {
-    if (m_pDocument != nullptr)
-        m_pDocument->RemoveView(this);
+    if (m_document != nullptr)
+        m_document->RemoveView(this);
 }
 
 BOOL CView::Create(QWidget* parent, CCreateContext* context) {
@@ -58,7 +58,7 @@ void CView::OnUpdate(CView*, LPARAM) {
 BOOL CView::OnCmdMsg(UINT id, UINT code, CCmdUI* ui, CmdDispatch mode) {
     if (CCmdTarget::OnCmdMsg(id, code, ui, mode))
         return TRUE;
-    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(id, code, ui, mode);
+    return m_document != nullptr && m_document->OnCmdMsg(id, code, ui, mode);
 }
 
 void CView::PostNcDestroy() {
@@ -73,7 +73,7 @@ void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
     if (info != nullptr && info->GetMaxPage() == CPrintInfo::kUnknownPage)
-        info->m_bContinuePrinting = info->m_nCurPage == 1 ? TRUE : FALSE;
+        info->m_bContinuePrinting = ToBOOL(info->m_nCurPage == 1);
 }
 
 void CView::OnPrint(CDC* dc, CPrintInfo*) {
@@ -88,7 +88,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CPrintSession* session = AfxGetPrintSession();
     if (session == nullptr || info == nullptr)
         return FALSE;
-    return session->PreparePrinter(info);
+    return ToBOOL(session->PreparePrinter(info));
 }
 
 void CView::OnFilePrint(UINT commandId) {
@@ -98,14 +98,14 @@ void CView::OnFilePrint(UINT commandId) {
             session->m_lastJob = result;
     };
     CPrintInfo info;
-    info.m_bDirect = commandId == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
-    if (!OnPreparePrinting(&info) || info.m_pPrinter == nullptr) {
-        report(info.m_bDialogCancelled ? CPrintSession::JobCancelled : CPrintSession::JobFailed);
+    info.m_bDirect = ToBOOL(commandId == ID_FILE_PRINT_DIRECT);
+    if (!OnPreparePrinting(&info) || info.m_printer == nullptr) {
+        report(info.m_dialogCancelled ? CPrintSession::JobCancelled : CPrintSession::JobFailed);
         return;
     }
-    QPrinter* printer = info.m_pPrinter;
-    if (m_pDocument != nullptr)
-        printer->setDocName(m_pDocument->GetTitle());
+    QPrinter* printer = info.m_printer;
+    if (m_document != nullptr)
+        printer->setDocName(m_document->GetTitle());
     QPainter painter;
     if (!painter.begin(printer)) {
         AfxMessageBox(QStringLiteral("Failed to start the print job."), MB_OK | MB_ICONEXCLAMATION);
@@ -123,7 +123,7 @@ void CView::OnFilePrint(UINT commandId) {
 }
 
 void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {
-    QPrinter* printer = info.m_pPrinter;
+    QPrinter* printer = info.m_printer;
     OnBeginPrinting(&dc, &info);
     const UINT first = info.GetFromPage();
     const UINT last = info.GetToPage();
@@ -145,7 +145,7 @@ void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {
 void CView::OnFilePrintPreview() {
     auto info = std::make_unique<CPrintInfo>();
     info->m_bPreview = TRUE;
-    if (!OnPreparePrinting(info.get()) || info->m_pPrinter == nullptr)
+    if (!OnPreparePrinting(info.get()) || info->m_printer == nullptr)
         return; // cancelled: the preview closes again at once
     CWnd* main = AfxGetMainWnd();
     if (main == nullptr || !main->IsKindOf(&CFrameWnd::runtimeClass))

@@ -41,7 +41,7 @@ public:
     // context's document. FALSE when the widget cannot be made.
     BOOL Create(QWidget* parent, CCreateContext* context);
 
-    CDocument* GetDocument() const { return m_pDocument; }
+    CDocument* GetDocument() const { return m_document; }
     virtual void OnInitialUpdate();
     // The view's frame became the active one (`activate` TRUE, this view
     // being `activateView`) or stopped being it. The default does nothing.
@@ -64,14 +64,14 @@ public:
     virtual void OnDraw(CDC* dc);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
 
-    // Finds the printer for the job into info->m_pPrinter (the print
+    // Finds the printer for the job into info->m_printer (the print
     // session's printer, CPrintSession). Print asks with the Print dialog; the direct print command
     // and print preview take the printer chosen earlier in this run (Print
     // Setup or a Print dialog), else the default printer, without asking,
     // and ask only when there is none; printing to a printer named by the
     // command line or the desktop takes that printer, for this job alone
-    // (info->m_pJobPrinter), and when it cannot be used says so in a
-    // message box. FALSE when the user cancels (info->m_bDialogCancelled
+    // (info->m_jobPrinter), and when it cannot be used says so in a
+    // message box. FALSE when the user cancels (info->m_dialogCancelled
     // set) or there is no printer.
     BOOL DoPreparePrinting(CPrintInfo* info);
     // ID_FILE_PRINT (with the Print dialog) and ID_FILE_PRINT_DIRECT
@@ -82,7 +82,7 @@ public:
     // document area (CPreviewView), once the printer is settled.
     void OnFilePrintPreview();
     // The begin / pages / end part of a job on `dc`, whose painter is active
-    // on `info.m_pPrinter`. Used by printing and by the preview.
+    // on `info.m_printer`. Used by printing and by the preview.
     void RunPrintLoop(CDC& dc, CPrintInfo& info);
 
 protected:
@@ -91,7 +91,7 @@ protected:
 
 private:
     friend class CDocument;
-    CDocument* m_pDocument = nullptr;
+    CDocument* m_document = nullptr;
 };
 
 } // namespace dravontile

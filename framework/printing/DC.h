@@ -15,7 +15,7 @@ public:
 
     QPainter* GetPainter() const { return m_painter; }
     // True for a printer or a print preview page.
-    BOOL IsPrinting() const { return m_bPrinting ? TRUE : FALSE; }
+    BOOL IsPrinting() const { return ToBOOL(m_bPrinting); }
 
 private:
     QPainter* m_painter;

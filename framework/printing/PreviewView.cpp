@@ -119,8 +119,8 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     m_info = std::move(info);
 
     const CPrintSession* session = AfxGetPrintSession();
-    m_nPages = session != nullptr && session->m_previewPages >= 2 ? 2 : 1;
-    m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
+    m_pages = session != nullptr && session->m_previewPages >= 2 ? 2 : 1;
+    m_info->m_nNumPreviewPages = static_cast<UINT>(m_pages);
 
     // Where the keyboard was, to give it back when the preview ends.
     if (QWidget* focus = QApplication::focusWidget();
@@ -168,7 +168,7 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     barLayout->addStretch(1);
     layout->addWidget(bar);
 
-    m_preview = new QPrintPreviewWidget(m_info->m_pPrinter, cover);
+    m_preview = new QPrintPreviewWidget(m_info->m_printer, cover);
     m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
     QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
                      [this](QPrinter* printer) { RenderPages(printer); });
@@ -224,10 +224,10 @@ void CPreviewView::RenderPages(QPrinter* printer) {
         return;
     QPainter painter(printer);
     CDC dc(&painter, true);
-    QPrinter* jobPrinter = m_info->m_pPrinter;
-    m_info->m_pPrinter = printer;
+    QPrinter* jobPrinter = m_info->m_printer;
+    m_info->m_printer = printer;
     view->RunPrintLoop(dc, *m_info);
-    m_info->m_pPrinter = jobPrinter;
+    m_info->m_printer = jobPrinter;
 }
 
 void CPreviewView::Close() {
@@ -277,51 +277,51 @@ QPushButton* CPreviewView::GetButton(int index) const {
 }
 
 void CPreviewView::OnNextPage() {
-    if (GetCurrentPage() + m_nPages <= GetPageCount())
-        m_preview->setCurrentPage(GetCurrentPage() + m_nPages);
+    if (GetCurrentPage() + m_pages <= GetPageCount())
+        m_preview->setCurrentPage(GetCurrentPage() + m_pages);
     UpdateButtons();
 }
 
 void CPreviewView::OnPrevPage() {
     if (GetCurrentPage() > 1)
-        m_preview->setCurrentPage(std::max(1, GetCurrentPage() - m_nPages));
+        m_preview->setCurrentPage(std::max(1, GetCurrentPage() - m_pages));
     UpdateButtons();
 }
 
 void CPreviewView::OnNumPageChange() {
-    m_nPages = m_nPages == 1 ? 2 : 1;
-    m_info->m_nNumPreviewPages = static_cast<UINT>(m_nPages);
+    m_pages = m_pages == 1 ? 2 : 1;
+    m_info->m_nNumPreviewPages = static_cast<UINT>(m_pages);
     if (CPrintSession* session = AfxGetPrintSession())
-        session->m_previewPages = m_nPages;
+        session->m_previewPages = m_pages;
     ApplyPages();
     UpdateButtons();
 }
 
 void CPreviewView::OnZoomIn() {
-    if (m_nZoomState < 2) {
-        ++m_nZoomState;
+    if (m_zoomState < 2) {
+        ++m_zoomState;
         ApplyZoom();
     }
     UpdateButtons();
 }
 
 void CPreviewView::OnZoomOut() {
-    if (m_nZoomState > 0) {
-        --m_nZoomState;
+    if (m_zoomState > 0) {
+        --m_zoomState;
         ApplyZoom();
     }
     UpdateButtons();
 }
 
 void CPreviewView::ApplyPages() {
-    m_preview->setViewMode(m_nPages == 2 ? QPrintPreviewWidget::FacingPagesView
-                                         : QPrintPreviewWidget::SinglePageView);
-    m_buttons[NumPageButton]->setText(m_nPages == 2 ? QStringLiteral("&One Page")
-                                                    : QStringLiteral("&Two Page"));
+    m_preview->setViewMode(m_pages == 2 ? QPrintPreviewWidget::FacingPagesView
+                                        : QPrintPreviewWidget::SinglePageView);
+    m_buttons[NumPageButton]->setText(m_pages == 2 ? QStringLiteral("&One Page")
+                                                   : QStringLiteral("&Two Page"));
 }
 
 void CPreviewView::ApplyZoom() {
-    switch (m_nZoomState) {
+    switch (m_zoomState) {
     case 0:
         m_preview->fitInView();
         break;
@@ -339,11 +339,11 @@ void CPreviewView::UpdateButtons() {
         return;
     const int page = GetCurrentPage();
     const int count = GetPageCount();
-    m_buttons[NextButton]->setEnabled(page + m_nPages <= count);
+    m_buttons[NextButton]->setEnabled(page + m_pages <= count);
     m_buttons[PrevButton]->setEnabled(page > 1);
-    m_buttons[NumPageButton]->setEnabled(m_nZoomState == 0);
-    m_buttons[ZoomInButton]->setEnabled(m_nZoomState < 2);
-    m_buttons[ZoomOutButton]->setEnabled(m_nZoomState > 0);
+    m_buttons[NumPageButton]->setEnabled(m_zoomState == 0);
+    m_buttons[ZoomInButton]->setEnabled(m_zoomState < 2);
+    m_buttons[ZoomOutButton]->setEnabled(m_zoomState > 0);
 }
 
 } // namespace dravontile

@@ -66,8 +66,8 @@ public:
 
     int GetCurrentPage() const;
     int GetPageCount() const;
-    int GetNumPages() const { return m_nPages; }
-    int GetZoomState() const { return m_nZoomState; }
+    int GetNumPages() const { return m_pages; }
+    int GetZoomState() const { return m_zoomState; }
     QPrintPreviewWidget* GetPreviewWidget() const { return m_preview; }
     QPushButton* GetButton(int index) const;
 
@@ -100,8 +100,8 @@ private:
     QPrintPreviewWidget* m_preview = nullptr; // child of the preview's widget
     std::vector<QPushButton*> m_buttons;
     QPointer<QWidget> m_focusBefore; // the view's focused control before the preview
-    int m_nPages = 1;                // 1 or 2 pages at once
-    int m_nZoomState = 0;            // 0 whole page, 1 actual size, 2 twice that
+    int m_pages = 1;                 // 1 or 2 pages at once
+    int m_zoomState = 0;             // 0 whole page, 1 actual size, 2 twice that
     bool m_closing = false;
 };
 

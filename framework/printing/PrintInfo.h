@@ -19,31 +19,31 @@ class CPrintInfo {
 public:
     static constexpr UINT kUnknownPage = 0xFFFF;
 
-    UINT GetMinPage() const { return m_nMinPage; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
-    void SetMaxPage(UINT page) { m_nMaxPage = page; }
+    UINT GetMinPage() const { return m_minPage; }
+    UINT GetMaxPage() const { return m_maxPage; }
+    void SetMaxPage(UINT page) { m_maxPage = page; }
     // The pages to print: the range chosen in the Print dialog, else all.
-    UINT GetFromPage() const { return m_nFromPage != 0 ? m_nFromPage : m_nMinPage; }
-    UINT GetToPage() const { return m_nToPage != 0 ? m_nToPage : m_nMaxPage; }
+    UINT GetFromPage() const { return m_fromPage != 0 ? m_fromPage : m_minPage; }
+    UINT GetToPage() const { return m_toPage != 0 ? m_toPage : m_maxPage; }
 
     BOOL m_bDirect = FALSE;          // print without the Print dialog (default printer)
     BOOL m_bPreview = FALSE;         // print preview, not printing
-    BOOL m_bDialogCancelled = FALSE; // set when the user cancelled the Print dialog
+    bool m_dialogCancelled = false;  // set when the user cancelled the Print dialog
     BOOL m_bContinuePrinting = TRUE; // cleared to end the job after this page
     UINT m_nCurPage = 1;
-    UINT m_nFromPage = 0; // 0: no range chosen
-    UINT m_nToPage = 0;
-    UINT m_nNumPreviewPages = 1;    // pages shown at once in preview (1 or 2)
-    QRect m_rectDraw;               // the printable area of the page, device pixels
-    QPrinter* m_pPrinter = nullptr; // the printer; the application's, or m_pJobPrinter
+    UINT m_fromPage = 0; // 0: no range chosen
+    UINT m_toPage = 0;
+    UINT m_nNumPreviewPages = 1;   // pages shown at once in preview (1 or 2)
+    QRect m_rectDraw;              // the printable area of the page, device pixels
+    QPrinter* m_printer = nullptr; // the printer; the application's, or m_jobPrinter
     // A printer of this job alone: printing to a printer named by the
     // desktop or the command line leaves the application's printer, which
     // the user set up, as it was.
-    std::unique_ptr<QPrinter> m_pJobPrinter;
+    std::unique_ptr<QPrinter> m_jobPrinter;
 
 private:
-    UINT m_nMinPage = 1;
-    UINT m_nMaxPage = kUnknownPage;
+    UINT m_minPage = 1;
+    UINT m_maxPage = kUnknownPage;
 };
 
 } // namespace dravontile

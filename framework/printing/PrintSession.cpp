@@ -35,7 +35,7 @@ QPrinter* CPrintSession::GetPrinter() {
 BOOL CPrintSession::GetPrinterDeviceDefaults() {
     if (m_printerChosen)
         return TRUE;
-    return CPrinterDefaults::FindPrinter(*GetPrinter(), QString()) ? TRUE : FALSE;
+    return ToBOOL(CPrinterDefaults::FindPrinter(*GetPrinter(), QString()));
 }
 
 void CPrintSession::SetPrinterChosen() {
@@ -61,25 +61,25 @@ void CPrintSession::RunPrintSetup(QWidget* owner) {
     m_printerName = dialog.GetPrinterName();
 }
 
-BOOL CPrintSession::PreparePrinter(CPrintInfo* info) {
+bool CPrintSession::PreparePrinter(CPrintInfo* info) {
     QPrinter* printer = GetPrinter();
-    info->m_pPrinter = printer;
+    info->m_printer = printer;
 
     const CCommandLineInfo* command = m_jobCommand;
     if (command != nullptr && command->m_nShellCommand == CCommandLineInfo::FilePrintTo) {
-        info->m_pJobPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!CPrinterDefaults::FindPrinter(*info->m_pJobPrinter, command->m_strPrinterName)) {
-            info->m_pJobPrinter.reset();
-            info->m_pPrinter = nullptr;
+        info->m_jobPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!CPrinterDefaults::FindPrinter(*info->m_jobPrinter, command->m_strPrinterName)) {
+            info->m_jobPrinter.reset();
+            info->m_printer = nullptr;
             AfxMessageBox(CPrinterDefaults::UnusablePrinterMessage(command->m_strPrinterName),
                           MB_OK | MB_ICONEXCLAMATION);
-            return FALSE;
+            return false;
         }
-        info->m_pPrinter = info->m_pJobPrinter.get();
-        return TRUE;
+        info->m_printer = info->m_jobPrinter.get();
+        return true;
     }
     if ((info->m_bDirect || info->m_bPreview) && GetPrinterDeviceDefaults())
-        return TRUE;
+        return true;
 
     CWnd* main = AfxGetMainWnd();
     QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
@@ -92,15 +92,15 @@ BOOL CPrintSession::PreparePrinter(CPrintInfo* info) {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
     if (dialog.exec() != QDialog::Accepted) {
-        info->m_bDialogCancelled = TRUE;
-        return FALSE;
+        info->m_dialogCancelled = true;
+        return false;
     }
     SetPrinterChosen();
     if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-        info->m_nFromPage = static_cast<UINT>(printer->fromPage());
-        info->m_nToPage = static_cast<UINT>(printer->toPage());
+        info->m_fromPage = static_cast<UINT>(printer->fromPage());
+        info->m_toPage = static_cast<UINT>(printer->toPage());
     }
-    return TRUE;
+    return true;
 }
 
 void CPrintSession::ReleasePrinter() {

@@ -48,9 +48,9 @@ public:
     // `owner`, for the shared printer: the printer, its paper and
     // orientation, which the next Print, Print Preview and direct print use.
     void RunPrintSetup(QWidget* owner);
-    // Finds the printer for a job into info->m_pPrinter (see
+    // Finds the printer for a job into info->m_printer (see
     // CView::DoPreparePrinting); the Print dialog is owned by the main window.
-    BOOL PreparePrinter(CPrintInfo* info);
+    bool PreparePrinter(CPrintInfo* info);
     // Deletes the printer; the next GetPrinter makes a new one. Called while
     // the QApplication still exists.
     void ReleasePrinter();

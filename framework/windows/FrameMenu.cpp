@@ -46,7 +46,7 @@ void RemoveMarked(QMenu* popup, const char* mark) {
 } // namespace
 
 CFrameMenu::CFrameMenu(CFrameWnd* frame, QMdiArea* area)
-    : m_pFrame(frame), m_window(qobject_cast<QMainWindow*>(frame->GetSafeWidget())), m_area(area) {}
+    : m_frame(frame), m_window(qobject_cast<QMainWindow*>(frame->GetSafeWidget())), m_area(area) {}
 
 CFrameMenu::~CFrameMenu() = default; // the QMenus belong to the frame's widget
 
@@ -67,7 +67,7 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
                 break;
             case MenuResource::Kind::Popup: {
                 QMenu* sub = popup->addMenu(FromView(item.text));
-                sub->setStyle(MenuStyle::Instance());
+                sub->setStyle(CMenuStyle::Instance());
                 QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub] { UpdatePopup(sub); });
                 self(self, sub, item.children);
                 break;
@@ -82,7 +82,7 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
                     action->setEnabled(false);
                 }
                 QObject::connect(action, &QAction::triggered, popup, [this, command] {
-                    m_pFrame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
+                    m_frame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
                 });
                 break;
             }
@@ -93,7 +93,7 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
         if (top.kind != MenuResource::Kind::Popup)
             continue;
         auto* popup = new QMenu(FromView(top.text), m_window);
-        popup->setStyle(MenuStyle::Instance());
+        popup->setStyle(CMenuStyle::Instance());
         QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] {
             UpdatePopup(popup);
             OnPopupShown();
@@ -132,7 +132,7 @@ void CFrameMenu::UpdatePopup(QMenu* popup) {
             continue;
         }
         CActionCmdUI state(action, action->data().toUInt());
-        state.DoUpdate(m_pFrame, TRUE);
+        state.DoUpdate(m_frame, TRUE);
     }
 }
 
@@ -157,7 +157,7 @@ void CFrameMenu::UpdateRecentFiles(QMenu* popup) {
         action->setProperty(kRecentEntry, true);
         action->setStatusTip(AfxLoadStringField(command, 0));
         QObject::connect(action, &QAction::triggered, popup, [this, command] {
-            m_pFrame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
+            m_frame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
         });
         popup->insertAction(placeholder, action);
     }
@@ -210,7 +210,7 @@ void CFrameMenu::UpdateWindowList(QMenu* popup) {
 
 void CFrameMenu::OnPopupShown() {
     // A menu that has just opened has nothing highlighted yet: no prompt.
-    for (CControlBar* bar : CControlBar::BarsOf(m_pFrame))
+    for (CControlBar* bar : CControlBar::BarsOf(m_frame))
         if (bar->IsKindOf(&CStatusBar::runtimeClass))
             static_cast<CStatusBar*>(bar)->SetMessageText(QString());
 }
@@ -220,7 +220,7 @@ void CFrameMenu::OnPopupHidden() {
     QTimer::singleShot(0, m_window, [this] {
         if (QApplication::activePopupWidget() != nullptr)
             return;
-        for (CControlBar* bar : CControlBar::BarsOf(m_pFrame))
+        for (CControlBar* bar : CControlBar::BarsOf(m_frame))
             if (bar->IsKindOf(&CStatusBar::runtimeClass))
                 static_cast<CStatusBar*>(bar)->ShowIdleMessage();
     });

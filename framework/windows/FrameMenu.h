@@ -20,7 +20,7 @@
 //     of the frame's area, "&1 title" and on (the active one checked),
 //     commands from AFX_IDM_FIRST_MDICHILD (65280); choosing one activates
 //     that window; their prompt is string 61215.
-// Greyed items can be highlighted (MenuStyle) and then show their prompts,
+// Greyed items can be highlighted (CMenuStyle) and then show their prompts,
 // but are not carried out. A popup that opens empties the status bar's
 // message pane until an item is highlighted; when the last popup closes,
 // the pane returns to the idle message. Window titles in the list show as
@@ -65,7 +65,7 @@ private:
     void OnPopupShown();
     void OnPopupHidden();
 
-    CFrameWnd* m_pFrame;
+    CFrameWnd* m_frame;
     QPointer<QMainWindow> m_window;
     QPointer<QMdiArea> m_area;
     std::map<UINT, QList<QMenu*>> m_built;

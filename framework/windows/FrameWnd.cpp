@@ -66,7 +66,7 @@ void CFrameWnd::SetViewWidget(QWidget* viewWidget) {
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context) {
     if (context == nullptr || context->m_pNewViewClass == nullptr)
         return TRUE;
-    return CreateView(context) != nullptr ? TRUE : FALSE;
+    return ToBOOL(CreateView(context) != nullptr);
 }
 
 CView* CFrameWnd::CreateView(CCreateContext* context) {
@@ -146,7 +146,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
         return FALSE;
     // Keys for other windows (dialogs, open menus) and keys while a modal
     // window runs are not this frame's.
-    if (m_bPreviewMode)
+    if (m_previewMode)
         return FALSE;
     QWidget* window = GetSafeWidget();
     auto* target = qobject_cast<QWidget*>(msg->target);
@@ -159,10 +159,10 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
 
 void CFrameWnd::OnSetPreviewMode(BOOL preview) {
     auto* window = qobject_cast<QMainWindow*>(GetSafeWidget());
-    if ((preview != FALSE) == m_bPreviewMode || window == nullptr)
+    if ((preview != FALSE) == m_previewMode || window == nullptr)
         return;
-    m_bPreviewMode = preview != FALSE;
-    if (m_bPreviewMode) {
+    m_previewMode = preview != FALSE;
+    if (m_previewMode) {
         QList<QWidget*> bars;
         if (QWidget* menuBar = window->menuWidget())
             bars.append(menuBar);
@@ -238,7 +238,7 @@ void CFrameWnd::OnBarCheck(UINT id) {
     CControlBar* bar = GetControlBar(id);
     const QWidget* widget = bar != nullptr ? bar->GetSafeWidget() : nullptr;
     if (widget != nullptr)
-        ShowControlBar(bar, widget->isHidden() ? TRUE : FALSE);
+        ShowControlBar(bar, ToBOOL(widget->isHidden()));
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* ui) {

@@ -76,7 +76,7 @@ public:
     // that only the preview's own commands work. Turning it off brings back
     // the menu bar and the toolbars that were showing.
     virtual void OnSetPreviewMode(BOOL preview);
-    BOOL IsInPreviewMode() const { return m_bPreviewMode ? TRUE : FALSE; }
+    BOOL IsInPreviewMode() const { return ToBOOL(m_previewMode); }
 
     // Control bars. EnableDocking gives the sides (CBRS_ALIGN_*) on which
     // this frame takes docked bars; DockControlBar puts a bar on the first
@@ -115,7 +115,7 @@ protected:
     UINT m_nIDHelp = 0;
     DWORD m_style = 0;
     DWORD m_dwDockStyle = 0; // sides that take docked bars (CBRS_ALIGN_*)
-    bool m_bPreviewMode = false;
+    bool m_previewMode = false;
     std::vector<QPointer<QWidget>> m_hiddenForPreview; // bars to show again
 
 private:

@@ -20,8 +20,8 @@ const MessageMap CMDIChildWnd::messageMap{&CFrameWnd::messageMap, {}};
 QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     if (parent == nullptr || !parent->IsKindOf(&CMDIFrameWnd::runtimeClass))
         return nullptr;
-    m_pMDIFrame = static_cast<CMDIFrameWnd*>(parent);
-    QMdiArea* area = m_pMDIFrame->GetMdiArea();
+    m_mdiFrame = static_cast<CMDIFrameWnd*>(parent);
+    QMdiArea* area = m_mdiFrame->GetMdiArea();
     if (area == nullptr)
         return nullptr;
     auto* sub = new QMdiSubWindow;
@@ -33,7 +33,7 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     // would leave the document area, and reaches to the area's bottom right;
     // its view may shrink it. Left to itself, the area would put a second
     // window where the first one leaves room, mostly out of sight.
-    const QSize areaSize = m_pMDIFrame->GetClientSize();
+    const QSize areaSize = m_mdiFrame->GetClientSize();
     const int step =
         std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
     const int places = std::max(1, std::min(areaSize.width(), areaSize.height()) / 2 / step);
@@ -77,7 +77,7 @@ void CMDIChildWnd::ActivateFrame(int showCommand) {
 }
 
 void CMDIChildWnd::OnMDIActivate() {
-    if (m_pMDIFrame != nullptr && m_pMDIFrame->IsInPreviewMode())
+    if (m_mdiFrame != nullptr && m_mdiFrame->IsInPreviewMode())
         return;
     if (m_pViewActive != nullptr)
         m_pViewActive->OnActivateView(TRUE, m_pViewActive, m_pViewActive);

@@ -48,7 +48,7 @@ protected:
     void SetViewWidget(QWidget* viewWidget) override;
 
 private:
-    CMDIFrameWnd* m_pMDIFrame = nullptr;
+    CMDIFrameWnd* m_mdiFrame = nullptr;
 };
 
 } // namespace dravontile

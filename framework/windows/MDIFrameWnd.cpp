@@ -171,7 +171,7 @@ void CMDIFrameWnd::PrepareSystemMenu(QMdiSubWindow* window) {
     if (menu == nullptr || menu->property(kSystemMenuPrepared).toBool())
         return;
     menu->setProperty(kSystemMenuPrepared, true);
-    menu->setStyle(MenuStyle::Instance());
+    menu->setStyle(CMenuStyle::Instance());
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
         // The items carry no keys of their own: the document-window keys
@@ -412,7 +412,7 @@ void CMDIFrameWnd::OnWindowArrange() {
 }
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* ui) {
-    ui->Enable(MDIGetActive() != nullptr ? TRUE : FALSE);
+    ui->Enable(ToBOOL(MDIGetActive() != nullptr));
 }
 
 } // namespace dravontile

@@ -6,26 +6,26 @@
 
 namespace dravontile {
 
-MenuStyle::MenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+CMenuStyle::CMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
 
-MenuStyle* MenuStyle::Instance() {
-    static QPointer<MenuStyle> instance;
+CMenuStyle* CMenuStyle::Instance() {
+    static QPointer<CMenuStyle> instance;
     if (!instance) {
-        instance = new MenuStyle;
+        instance = new CMenuStyle;
         instance->setParent(qApp);
     }
     return instance.data();
 }
 
-int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                         QStyleHintReturn* returnData) const {
+int CMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
     if (hint == SH_Menu_AllowActiveAndDisabled)
         return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                            const QWidget* widget) const {
+void CMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuItem && item != nullptr && (item->state & State_Selected) != 0 &&
         (item->state & State_Enabled) == 0 &&

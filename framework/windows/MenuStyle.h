@@ -9,11 +9,11 @@
 
 namespace dravontile {
 
-class MenuStyle : public QProxyStyle {
+class CMenuStyle : public QProxyStyle {
     Q_OBJECT
 public:
     // The one instance, owned by the application object.
-    static MenuStyle* Instance();
+    static CMenuStyle* Instance();
 
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
@@ -22,7 +22,7 @@ public:
                      const QWidget* widget = nullptr) const override;
 
 private:
-    MenuStyle();
+    CMenuStyle();
 };
 
 } // namespace dravontile

@@ -59,7 +59,7 @@ BOOL CToolBar::CreateEx(CFrameWnd* parent, DWORD ctrlStyle, DWORD style, UINT id
     QMainWindow* window = MainWindowOf(parent);
     if (window == nullptr)
         return FALSE;
-    m_pFrame = parent;
+    m_frame = parent;
     m_nID = id;
     m_dwStyle = style;
     auto* bar = new QToolBar(window);
@@ -114,8 +114,8 @@ BOOL CToolBar::LoadToolBar(const ToolBarResource& resource, const QString& bitma
             action->setStatusTip(AfxLoadStringField(command, 0));
         const UINT id = command;
         QObject::connect(action, &QAction::triggered, bar, [this, id] {
-            if (m_pFrame != nullptr)
-                m_pFrame->SendMessage(WM_COMMAND, MakeCommandWParam(id, CN_COMMAND));
+            if (m_frame != nullptr)
+                m_frame->SendMessage(WM_COMMAND, MakeCommandWParam(id, CN_COMMAND));
         });
         bar->addAction(action);
     }

@@ -46,7 +46,7 @@ protected:
     void ApplyDocking() override;
 
 private:
-    CFrameWnd* m_pFrame = nullptr;
+    CFrameWnd* m_frame = nullptr;
     QList<UINT> m_items;
 };
 

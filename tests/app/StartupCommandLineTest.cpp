@@ -136,7 +136,7 @@ TEST(StartupCommandLineTest, EachFormOfTheCommandLine) {
         EXPECT_EQ(*askedPrinter, row.printer);
         EXPECT_EQ(message->text, row.message);
         if (!row.started) {
-            EXPECT_EQ(run.App().m_nStartupExitCode, row.exitCode);
+            EXPECT_EQ(run.App().m_startupExitCode, row.exitCode);
         }
         run.Exit();
         message->Stop(); // a row without a message box must not take the next row's
@@ -159,7 +159,7 @@ TEST(StartupCommandLineTest, PrintingExitStatusFollowsTheJob) {
         AppRun run({"/p", file});
         EXPECT_TRUE(dialog->came);
         EXPECT_FALSE(run.Started());
-        EXPECT_EQ(run.App().m_nStartupExitCode, 0);
+        EXPECT_EQ(run.App().m_startupExitCode, 0);
     }
 
     const QString unwritable = folder.filePath(QStringLiteral("no such folder/out.pdf"));
@@ -173,7 +173,7 @@ TEST(StartupCommandLineTest, PrintingExitStatusFollowsTheJob) {
         AppRun run({"/p", file});
         EXPECT_EQ(message->text, "Failed to start the print job.");
         EXPECT_FALSE(run.Started());
-        EXPECT_EQ(run.App().m_nStartupExitCode, 1);
+        EXPECT_EQ(run.App().m_startupExitCode, 1);
     }
     CPrinterDefaults::SetProbe({});
 }
@@ -186,7 +186,7 @@ TEST(StartupCommandLineTest, UnregisterRemovesTheSettingsAndWritesNoneAtExit) {
     auto message = AcceptMessageBox();
     AppRun run({"/UNREGISTER"});
     EXPECT_FALSE(run.Started());
-    EXPECT_EQ(run.App().m_nStartupExitCode, 0);
+    EXPECT_EQ(run.App().m_startupExitCode, 0);
     EXPECT_EQ(message->text,
               "System registry entries have been removed and the INI file (if any) was deleted.");
     EXPECT_FALSE(QFile::exists(settings));

@@ -31,7 +31,7 @@ constexpr int kBrown = 1078;     // "34. Brown"
 constexpr int kWeakness = 1210;  // "135. Weakness"
 
 QString BoxText(const CDravontileView* view) {
-    return DialogControls::ControlText(view->GetDlgItem(IDC_ANALYSIS_BOX));
+    return CDialogControls::ControlText(view->GetDlgItem(IDC_ANALYSIS_BOX));
 }
 
 // What a modal message box showed, and what the form's analysis box held

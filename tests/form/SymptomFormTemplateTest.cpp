@@ -86,7 +86,7 @@ TEST(SymptomFormTemplateTest, RealisedControlsMatchTheWrittenOutTable) {
         EXPECT_TRUE(widget->isVisible());
         if (!want.text.empty()) {
             EXPECT_EQ(widget->accessibleName().toStdString(), want.text);
-            EXPECT_EQ(DialogControls::ControlText(widget).toStdString(), want.text);
+            EXPECT_EQ(CDialogControls::ControlText(widget).toStdString(), want.text);
         }
         if (want.id != -1) {
             EXPECT_EQ(view->GetDlgItem(want.id), widget);
@@ -106,7 +106,7 @@ TEST(SymptomFormTemplateTest, RealisedControlsMatchTheWrittenOutTable) {
             EXPECT_TRUE(edit->toPlainText().isEmpty());
         } else if (type == BS_GROUPBOX) {
             // A frame with a caption that takes neither focus nor clicks.
-            EXPECT_TRUE(widget->inherits("dravontile::DialogGroupBox"));
+            EXPECT_TRUE(widget->inherits("dravontile::CDialogGroupBox"));
             EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
             EXPECT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
         } else if (type == BS_AUTOCHECKBOX) {

@@ -103,13 +103,13 @@ TEST(DialogStyleTest, ControlsWearTheEdgesOfTheirWindowStyles) {
         QWidget parent;
         QWidget* control = nullptr;
         if (test.edit)
-            control = new DialogEdit(true, 32, &parent);
+            control = new CDialogEdit(true, 32, &parent);
         else
             control = new QPushButton(QStringLiteral("ANALYZE"), &parent);
         control->setPalette(EdgePalette());
-        DialogStyle::SetEdges(control, test.style, test.exStyle);
+        CDialogStyle::SetEdges(control, test.style, test.exStyle);
         control->setGeometry(0, 0, 87, 52);
-        EXPECT_EQ(DialogStyle::EdgeWidth(test.style, test.exStyle), test.width);
+        EXPECT_EQ(CDialogStyle::EdgeWidth(test.style, test.exStyle), test.width);
         if (auto* frame = qobject_cast<QFrame*>(control)) {
             EXPECT_EQ(frame->frameWidth(), test.width); // the text stays inside the edges
         }
@@ -151,7 +151,7 @@ TEST(DialogStyleTest, GroupBoxesWearTheirEdges) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        DialogGroupBox box(QString(), test.flat, test.edged, nullptr);
+        CDialogGroupBox box(QString(), test.flat, test.edged, nullptr);
         box.setPalette(EdgePalette());
         box.resize(61, 47);
         const QImage image = box.grab().toImage();
@@ -167,14 +167,14 @@ TEST(DialogStyleTest, TheFocusedControlShowsAFocusMarkHoweverTheFocusCame) {
     auto* layout = new QVBoxLayout(&window);
     auto* box = new QCheckBox(QStringLiteral("14. Bloody"), &window);
     auto* button = new QPushButton(QStringLiteral("ANALYZE"), &window);
-    auto* edit = new DialogEdit(true, 32, &window);
+    auto* edit = new CDialogEdit(true, 32, &window);
     auto* other = new QCheckBox(QStringLiteral("53. Old cheese"), &window);
-    box->setStyle(DialogStyle::Instance());
-    other->setStyle(DialogStyle::Instance());
-    DialogStyle::SetEdges(button, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                          WS_EX_DLGMODALFRAME | WS_EX_STATICEDGE);
-    DialogStyle::SetEdges(edit, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY,
-                          WS_EX_CLIENTEDGE);
+    box->setStyle(CDialogStyle::Instance());
+    other->setStyle(CDialogStyle::Instance());
+    CDialogStyle::SetEdges(button, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                           WS_EX_DLGMODALFRAME | WS_EX_STATICEDGE);
+    CDialogStyle::SetEdges(edit, WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY,
+                           WS_EX_CLIENTEDGE);
     for (QWidget* widget : {static_cast<QWidget*>(box), static_cast<QWidget*>(button),
                             static_cast<QWidget*>(edit), static_cast<QWidget*>(other)}) {
         widget->setFocusPolicy(Qt::StrongFocus);
