@@ -3,7 +3,7 @@
 // given command line, exit with settings written, commands sent through the
 // main frame, and modal dialogs answered with real key events.
 
-#include "app/Dravontile.h"
+#include "app/DravontileApp.h"
 #include "framework/docview/RecentFileList.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"

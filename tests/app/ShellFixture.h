@@ -3,9 +3,9 @@
 // with chosen command-line arguments, the program's input filter installed
 // (as AfxWinMain does), and everything closed again after the test.
 
-#include "app/Dravontile.h"
-#include "app/MainFrm.h"
-#include "app/Splash.h"
+#include "app/DravontileApp.h"
+#include "app/MainFrame.h"
+#include "app/SplashWindow.h"
 #include "framework/core/InputMessageFilter.h"
 #include "framework/windows/MDIChildWnd.h"
 
