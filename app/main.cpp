@@ -1,6 +1,6 @@
 // The Dravontile window program.
 
-#include "app/Dravontile.h"
+#include "app/DravontileApp.h"
 
 namespace {
 dravontile::CDravontileApp theApp;

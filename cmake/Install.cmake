@@ -30,6 +30,18 @@ include(GNUInstallDirs)
 # Installing (and cpack) takes the build as it stands: `cmake --build` first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
+# The command-line tool and its manual page need no Qt: every build installs them.
+install(TARGETS dravontile-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+find_program(DRAVONTILE_GZIP gzip REQUIRED)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/dravontile-cli.1 ${PROJECT_BINARY_DIR}/man/dravontile-cli.1 @ONLY)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/man/dravontile-cli.1.gz
+  COMMAND ${DRAVONTILE_GZIP} -9nkf ${PROJECT_BINARY_DIR}/man/dravontile-cli.1
+  DEPENDS ${PROJECT_BINARY_DIR}/man/dravontile-cli.1
+  VERBATIM)
+add_custom_target(dravontile_cli_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/man/dravontile-cli.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/man/dravontile-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 if(NOT TARGET dravontile_framework)
   return()
 endif()
@@ -60,7 +72,6 @@ foreach(program IN ITEMS dravontile dravontile-open)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
-install(TARGETS dravontile-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${desktop_files_out}/dravontile.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_files_out}/dravontile.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -75,10 +86,9 @@ foreach(size IN ITEMS 16 32)
           RENAME application-x-dravontile-document.png)
 endforeach()
 
-# Manual pages, compressed as Debian installs them.
-find_program(DRAVONTILE_GZIP gzip REQUIRED)
+# The window programs' manual pages, compressed as Debian installs them.
 set(man_pages "")
-foreach(page IN ITEMS dravontile dravontile-open dravontile-cli)
+foreach(page IN ITEMS dravontile dravontile-open)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/${page}.1 ${PROJECT_BINARY_DIR}/man/${page}.1 @ONLY)
   add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.1.gz

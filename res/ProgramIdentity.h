@@ -5,9 +5,12 @@
 // the document type's name and extension are in the string table (strings
 // 57344 and 129).
 //
-// Header-only constant data on the framework's Qt-free AppIdentity, so that
-// the launcher, which links only the platform library, reads the same
-// values as the program.
+// Header-only constant data on the framework's Qt-free AppIdentity. Two
+// readers: the application object, which hands it to the framework at
+// start-up (the per-user registration), and the build's desktop-file maker,
+// which writes the installed desktop entry and MIME package from it. The
+// launcher does not read it: it takes the program's name from its own file
+// name.
 
 #include "framework/platform/AppIdentity.h"
 

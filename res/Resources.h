@@ -4,13 +4,12 @@
 #include "framework/resources/MenuResource.h"
 #include "framework/resources/StringResource.h"
 #include "framework/resources/ToolBarResource.h"
-#include "framework/resources/VersionResource.h"
 
 #include <span>
 #include <string_view>
 
-// The program's resources: string table, menus, accelerators, toolbar,
-// version block, and the paths of its pictures inside the Qt resource system.
+// The program's resources: string table, menus, accelerators, toolbar and
+// the paths of its pictures inside the Qt resource system.
 // All tables are constant data with static storage; the views returned here
 // stay valid for the whole process.
 namespace dravontile::res {
@@ -39,9 +38,6 @@ AcceleratorTableResource Accelerators128();
 
 // Main frame toolbar; its pictures are in ToolBar128BitmapPath.
 const ToolBarResource& ToolBar128();
-
-// Version block of the program.
-const VersionResource& VersionInfo();
 
 // Pictures, as Qt resource paths. Icons hold two images each (32 x 32 and
 // 16 x 16 pixels, 16 colours); the PNG files are the same images one size

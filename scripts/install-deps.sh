@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev
   clang clang-format libclang-rt-14-dev
   libx11-dev
   xvfb xauth xdotool x11-utils imagemagick openbox

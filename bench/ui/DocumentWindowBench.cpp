@@ -2,7 +2,7 @@
 // form shown (document, child frame, view, 148 controls realised, initial
 // update, the window shown and its pending events delivered).
 
-#include "app/Dravontile.h"
+#include "app/DravontileApp.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/core/StandardCommands.h"
 

@@ -2,7 +2,7 @@
 // with its form shown, for an empty file and for a (sparse) 4 GiB file: the
 // two must cost the same, since opening reads nothing of the file.
 
-#include "app/Dravontile.h"
+#include "app/DravontileApp.h"
 #include "framework/docview/Document.h"
 #include "framework/windows/MDIFrameWnd.h"
 

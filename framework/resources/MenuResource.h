@@ -28,13 +28,6 @@ struct MenuResource {
                                         std::span<const MenuResource> items) {
         return {Kind::Popup, popupText, 0, false, items};
     }
-
-    // The text before the "\t" (the label) and after it (the shortcut text).
-    constexpr std::string_view Label() const { return text.substr(0, text.find('\t')); }
-    constexpr std::string_view ShortcutText() const {
-        const std::size_t tab = text.find('\t');
-        return tab == std::string_view::npos ? std::string_view{} : text.substr(tab + 1);
-    }
 };
 
 // A menu bar: its popups, left to right.

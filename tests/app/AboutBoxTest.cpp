@@ -1,6 +1,7 @@
-// The About box: reachable from both menus and the toolbar, modal, showing
-// the icon, "Dravontile Version 1.0" and OK; Enter and Escape close it; it
-// cannot be resized.
+// The About box: reachable from both menus and the toolbar, showing the
+// icon, "Dravontile Version 1.0" and OK. How a modal dialog behaves (modal,
+// fixed size, ended by Enter, Escape, its buttons and the close box) is
+// tested in tests/framework/dialogs.
 
 #include "AppRun.h"
 #include "ShellFixture.h"
@@ -21,8 +22,6 @@ struct Seen {
     QString title;
     QStringList labels;
     bool hasIcon = false;
-    bool fixedSize = false;
-    bool modal = false;
     QString button;
 };
 
@@ -33,8 +32,6 @@ void InspectAndPress(Seen* seen, Qt::Key key) {
         if (dialog == nullptr)
             return;
         seen->title = dialog->windowTitle();
-        seen->modal = dialog->isModal();
-        seen->fixedSize = dialog->minimumSize() == dialog->maximumSize();
         const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
         for (const QLabel* label : labels) {
             if (!label->pixmap().isNull())
@@ -62,8 +59,6 @@ TEST_F(AboutBoxTest, FromTheToolbarClosedWithEscape) {
     EXPECT_EQ(seen.title, QStringLiteral("About Dravontile"));
     EXPECT_EQ(seen.labels, QStringList{QStringLiteral("Dravontile Version 1.0")});
     EXPECT_TRUE(seen.hasIcon);
-    EXPECT_TRUE(seen.fixedSize);
-    EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.button, QStringLiteral("OK"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -3,7 +3,9 @@
 // given command line, exit with settings written, commands sent through the
 // main frame, and modal dialogs answered with real key events.
 
-#include "app/Dravontile.h"
+#include "ModalWatch.h"
+
+#include "app/DravontileApp.h"
 #include "framework/platform/RecentFileList.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
@@ -26,6 +28,8 @@
 namespace apptest {
 
 using namespace dravontile;
+using dravontile::test::ModalWatch;
+using dravontile::test::WhenModal;
 
 // One run of the program: InitInstance with `arguments`, then, from Exit()
 // or the destructor, what the end of the message loop does: ExitInstance
@@ -89,44 +93,6 @@ private:
     bool m_started = false;
     bool m_exited = false;
 };
-
-// A wait for the next modal dialog (see WhenModal).
-struct ModalWatch {
-    bool came = false; // a dialog came and was answered
-    QString text;      // the text of a message box that was answered
-    QPointer<QTimer> timer;
-    // Stops waiting (for a dialog that did not come).
-    void Stop() {
-        if (timer != nullptr)
-            timer->deleteLater();
-    }
-};
-
-// Runs `answer` on the next modal dialog other than `except` that opens
-// (within 10 s), from the dialog's own event loop.
-inline std::shared_ptr<ModalWatch> WhenModal(std::function<void(QWidget*)> answer,
-                                             QWidget* except = nullptr) {
-    auto watch = std::make_shared<ModalWatch>();
-    auto* timer = new QTimer;
-    watch->timer = timer;
-    const QDeadlineTimer deadline(10000);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer, watch, deadline, except] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == except) {
-            if (deadline.hasExpired())
-                timer->deleteLater();
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        watch->came = true;
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            watch->text = box->text();
-        answer(modal);
-    });
-    timer->start(10);
-    return watch;
-}
 
 // Answers the next message box with Return; its text is in ->text.
 inline std::shared_ptr<ModalWatch> AcceptMessageBox() {

@@ -1,8 +1,8 @@
 // Start-up of the window program: one document window "Dravon1" with the
 // form; File New numbering; the document's empty serialisation.
 
-#include "app/ChildFrm.h"
-#include "app/Dravontile.h"
+#include "app/ChildFrame.h"
+#include "app/DravontileApp.h"
 #include "app/DravontileDoc.h"
 #include "form/DravontileView.h"
 #include "framework/docview/Archive.h"

@@ -1,10 +1,10 @@
-// The program driven from the keyboard with real key events: every
-// accelerator runs its command once per press, also when the command opens
-// a dialog that is closed from the keyboard; new and opened forms take
-// Enter and Space at once; print preview keeps the keyboard to itself; and
-// of the document-window keys only the system's own work.
+// The program's forms driven from the keyboard with real key events: new
+// and opened forms have their first tab stop focused and take Enter and
+// Space at once. How accelerators, print preview and the document-window
+// keys treat keys is tested over stubs in tests/framework.
 
 #include "AppRun.h"
+#include "DialogAnswerer.h"
 #include "PdfPages.h"
 
 #include "form/DravontileView.h"
@@ -33,44 +33,7 @@
 namespace {
 
 using namespace apptest;
-
-// Answers every modal dialog that opens until it is destroyed, counting
-// them; a dialog that comes back after being answered is counted again.
-class DialogAnswerer {
-public:
-    explicit DialogAnswerer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer)) {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
-        m_poll.start(10);
-    }
-    int Count() const { return m_count; }
-    QStringList Titles() const { return m_titles; }
-
-private:
-    void Poll() {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible() || dialog == m_answering)
-            return;
-        // A dialog that keeps coming back fails the count, not the whole
-        // run: past a few answers, every dialog is cancelled.
-        if (m_count >= 4) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-        m_answering = dialog;
-        ++m_count;
-        m_titles << dialog->windowTitle();
-        // The next dialog may open without the event loop turning in
-        // between, at the very same address.
-        QObject::connect(dialog, &QDialog::finished, dialog, [this] { m_answering = nullptr; });
-        m_answer(dialog);
-    }
-
-    std::function<void(QWidget*)> m_answer;
-    QTimer m_poll;
-    QPointer<QDialog> m_answering;
-    int m_count = 0;
-    QStringList m_titles;
-};
+using dravontile::test::DialogAnswerer;
 
 class KeyboardTest : public testing::Test {
 protected:
@@ -138,73 +101,6 @@ protected:
     QString m_pdf;
 };
 
-TEST_F(KeyboardTest, AnAcceleratorRunsItsDialogCommandOncePerPressHoweverTheDialogCloses) {
-    enum class Closing { EscapeKey, ReturnKey };
-    const struct {
-        const char* name;
-        Qt::Key key;
-        Closing closing;
-        const char* dialogTitle;
-    } cases[] = {
-        {"Ctrl+O, Escape", Qt::Key_O, Closing::EscapeKey, "Open"},
-        {"Ctrl+O, Return on a file name", Qt::Key_O, Closing::ReturnKey, "Open"},
-        {"Ctrl+S untitled, Escape", Qt::Key_S, Closing::EscapeKey, "Save As"},
-        {"Ctrl+S untitled, Return", Qt::Key_S, Closing::ReturnKey, "Save As"},
-        {"Ctrl+P, Escape", Qt::Key_P, Closing::EscapeKey, nullptr},
-        {"Ctrl+P, Return", Qt::Key_P, Closing::ReturnKey, nullptr},
-    };
-    const QString existing = m_folder.filePath(QStringLiteral("existing.dvn"));
-    WriteFile(existing, QByteArray());
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        QFile::remove(m_pdf);
-        QFile::remove(m_folder.filePath(QStringLiteral("Dravon1.dvn")));
-        AppRun run({QStringLiteral("-Embedding")});
-        ASSERT_TRUE(run.Started());
-        Show(run);
-        // As if "Print to File" had been chosen before: printing writes the PDF.
-        run.App().GetPrintSession().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
-        run.App().GetPrintSession().GetPrinter()->setOutputFileName(m_pdf);
-
-        DialogAnswerer answerer([&](QWidget* dialog) {
-            if (test.closing == Closing::EscapeKey) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-                return;
-            }
-            if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-                auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(edit, nullptr);
-                // Set, not typed: a completion list would take the Return.
-                if (test.key == Qt::Key_O)
-                    edit->setText(existing);
-                QTest::keyClick(edit, Qt::Key_Return);
-                return;
-            }
-            // A print dialog that came back would ask before overwriting
-            // the file of the first job: there is none.
-            QFile::remove(m_pdf);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        QTest::keyClick(KeyTarget(run), test.key, Qt::ControlModifier);
-        QApplication::processEvents();
-
-        EXPECT_EQ(answerer.Count(), 1)
-            << answerer.Titles().join(QStringLiteral(", ")).toStdString();
-        if (test.dialogTitle != nullptr && answerer.Count() > 0) {
-            EXPECT_EQ(answerer.Titles().front(), QString::fromLatin1(test.dialogTitle));
-        }
-        const bool accepted = test.closing == Closing::ReturnKey;
-        EXPECT_EQ(run.Documents().size(), test.key == Qt::Key_O && accepted ? 2u : 1u);
-        if (test.key == Qt::Key_S) {
-            EXPECT_EQ(QFile::exists(m_folder.filePath(QStringLiteral("Dravon1.dvn"))), accepted);
-        }
-        if (test.key == Qt::Key_P) {
-            EXPECT_EQ(PdfPageCount(m_pdf), accepted ? 1 : -1);
-        }
-        run.Exit();
-    }
-}
-
 TEST_F(KeyboardTest, NewAndOpenedFormsHaveTheirFirstTabStopFocused) {
     const QString existing = m_folder.filePath(QStringLiteral("existing.dvn"));
     WriteFile(existing, QByteArray());
@@ -266,111 +162,6 @@ TEST_F(KeyboardTest, NewAndOpenedFormsHaveTheirFirstTabStopFocused) {
     // A click between the controls leaves it there.
     QTest::mouseClick(first->Page(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(QApplication::focusWidget(), first->GetDlgItem(IDC_ANALYZE));
-    run.Exit();
-}
-
-TEST_F(KeyboardTest, PrintPreviewKeepsTheKeyboardAndGivesItBackToTheSameView) {
-    AppRun run({QStringLiteral("-Embedding")});
-    ASSERT_TRUE(run.Started());
-    Show(run);
-    CDravontileView* first = ActiveView(run);
-    ASSERT_NE(first, nullptr);
-    run.Command(ID_FILE_NEW);
-    CDravontileView* second = ActiveView(run);
-    ASSERT_NE(second, first);
-    // Back to the first document, the focus on its analysis box.
-    QMdiSubWindow* firstWindow = WindowOf(first);
-    Area(run)->setActiveSubWindow(firstWindow);
-    QWidget* box = first->GetDlgItem(IDC_ANALYSIS_BOX);
-    box->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), box);
-
-    CMDIFrameWnd* frame = run.MainFrame();
-    auto* window = qobject_cast<QMainWindow*>(MainWidget(run));
-    ASSERT_NE(window, nullptr);
-    run.Command(ID_FILE_PRINT_PREVIEW);
-    CPreviewView* preview = CPreviewView::FromFrame(frame);
-    ASSERT_NE(preview, nullptr);
-    // No menu bar, no toolbar; the preview has the focus.
-    EXPECT_TRUE(window->menuWidget()->isHidden());
-    EXPECT_TRUE(window->findChild<QToolBar*>()->isHidden());
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(focus == preview->GetSafeWidget() || preview->GetSafeWidget()->isAncestorOf(focus))
-        << focus->metaObject()->className();
-
-    // Keys reach neither the hidden form nor the frame's accelerators and
-    // document-window keys.
-    const std::size_t documents = run.Documents().size();
-    Press(run, Qt::Key_Tab);
-    Press(run, Qt::Key_Tab);
-    Press(run, Qt::Key_Space);
-    Press(run, Qt::Key_Tab, Qt::ShiftModifier);
-    Press(run, Qt::Key_Space);
-    EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 0.0);
-    Press(run, Qt::Key_N, Qt::ControlModifier);
-    Press(run, Qt::Key_F6, Qt::ControlModifier);
-    Press(run, Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_EQ(run.Documents().size(), documents);
-    EXPECT_EQ(CPreviewView::FromFrame(frame), preview);
-    EXPECT_EQ(Area(run)->activeSubWindow(), firstWindow);
-
-    // Escape closes it at once: the same view active, the focus back where it was.
-    Press(run, Qt::Key_Escape);
-    EXPECT_EQ(CPreviewView::FromFrame(frame), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(window->menuWidget()->isHidden());
-    EXPECT_FALSE(window->findChild<QToolBar*>()->isHidden());
-    EXPECT_EQ(Area(run)->activeSubWindow(), firstWindow);
-    EXPECT_EQ(ActiveView(run), first);
-    EXPECT_EQ(QApplication::focusWidget(), box);
-    // And the accelerators work again.
-    Press(run, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(run.Documents().size(), documents + 1);
-    run.Exit();
-}
-
-TEST_F(KeyboardTest, OfTheDocumentWindowKeysOnlyTheSystemOnesWork) {
-    AppRun run({QStringLiteral("-Embedding")});
-    ASSERT_TRUE(run.Started());
-    Show(run);
-    run.Command(ID_FILE_NEW);
-    QMdiArea* area = Area(run);
-    ASSERT_EQ(area->subWindowList().size(), 2);
-    QMdiSubWindow* second = area->activeSubWindow();
-    ASSERT_NE(second, nullptr);
-
-    // Qt's own keys do nothing: Ctrl+W, Ctrl+Tab, Ctrl+Shift+Tab.
-    Press(run, Qt::Key_W, Qt::ControlModifier);
-    Press(run, Qt::Key_Tab, Qt::ControlModifier);
-    Press(run, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(run, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(area->subWindowList().size(), 2);
-    EXPECT_EQ(area->activeSubWindow(), second);
-
-    // The system's: Ctrl+F6, Ctrl+Shift+F6, Ctrl+F4.
-    Press(run, Qt::Key_F6, Qt::ControlModifier);
-    QMdiSubWindow* first = area->activeSubWindow();
-    EXPECT_NE(first, second);
-    Press(run, Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(area->activeSubWindow(), second);
-
-    // The document window's system menu names Ctrl+F4 for Close, and none
-    // of its items has a key of its own.
-    QMenu* system = second->systemMenu();
-    ASSERT_NE(system, nullptr);
-    QStringList closeTexts;
-    const QList<QAction*> items = system->actions();
-    for (const QAction* item : items) {
-        EXPECT_TRUE(item->shortcuts().isEmpty()) << item->text().toStdString();
-        if (item->text().startsWith(QStringLiteral("&Close")))
-            closeTexts << item->text();
-    }
-    EXPECT_EQ(closeTexts, QStringList{QStringLiteral("&Close\tCtrl+F4")});
-
-    Press(run, Qt::Key_F4, Qt::ControlModifier);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(area->subWindowList().size(), 1);
     run.Exit();
 }
 

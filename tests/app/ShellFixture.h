@@ -3,9 +3,11 @@
 // with chosen command-line arguments, the program's input filter installed
 // (as AfxWinMain does), and everything closed again after the test.
 
-#include "app/Dravontile.h"
-#include "app/MainFrm.h"
-#include "app/Splash.h"
+#include "QStringPrinters.h"
+
+#include "app/DravontileApp.h"
+#include "app/MainFrame.h"
+#include "app/SplashWindow.h"
 #include "framework/core/InputMessageFilter.h"
 #include "framework/windows/MDIChildWnd.h"
 
@@ -16,16 +18,6 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
-}
 
 namespace dravontile {
 

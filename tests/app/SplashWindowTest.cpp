@@ -78,7 +78,7 @@ TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
 
 TEST_F(SplashWindowTest, WaitsForTheHiddenMainFrameAndLastsFourSecondsFromThen) {
     CDravontileApp::RegisterResources();
-    CSplashWindow::EnableSplash(TRUE);
+    CSplashWindow::EnableSplash(true);
     auto* frame = new CMainFrame;
     ASSERT_TRUE(frame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
                                  nullptr));
@@ -159,7 +159,7 @@ TEST_F(SplashWindowTest, MouseMovesAndReleasesKeepItAButtonPressClosesIt) {
 
 TEST_F(SplashWindowTest, NotShownWhenEmbeddedOrAutomatedInAnyCase) {
     for (const char* argument : {"-embedding", "/Automation", "-EMBEDDING"}) {
-        CSplashWindow::EnableSplash(TRUE);
+        CSplashWindow::EnableSplash(true);
         ASSERT_TRUE(Start({QString::fromLatin1(argument)})) << argument;
         EXPECT_FALSE(CSplashWindow::IsSplashEnabled()) << argument;
         EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr) << argument;
@@ -173,7 +173,7 @@ TEST(SplashFilterTest, OnlyPressesAreConsumedAndOnlyWhileShown) {
     MSG msg;
     msg.message = WM_KEYDOWN;
     EXPECT_FALSE(CSplashWindow::FilterSplashMessage(&msg)); // none shown
-    CSplashWindow::EnableSplash(TRUE);
+    CSplashWindow::EnableSplash(true);
     const UINT presses[] = {WM_KEYDOWN,     WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_RBUTTONDOWN,
                             WM_MBUTTONDOWN, WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
     for (const UINT press : presses) {
@@ -185,7 +185,7 @@ TEST(SplashFilterTest, OnlyPressesAreConsumedAndOnlyWhileShown) {
         EXPECT_TRUE(CSplashWindow::FilterSplashMessage(&msg)) << press;
         EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr) << press;
     }
-    CSplashWindow::EnableSplash(FALSE);
+    CSplashWindow::EnableSplash(false);
 }
 
 } // namespace

@@ -93,7 +93,10 @@ TEST_P(ReportTest, RanksAndFormatsTheFiveBest) {
     EXPECT_EQ(result.BoxText, c.boxText);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportTest, testing::ValuesIn(kReportCases));
+INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportTest, testing::ValuesIn(kReportCases),
+                         [](const testing::TestParamInfo<ReportCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(Analysis, BrownRanksAmmoniumMurSixth) {
     ScoreBoard board;

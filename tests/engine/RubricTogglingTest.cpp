@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -111,7 +112,24 @@ TEST_P(ToggleTest, LeavesTheBoardAsListed) {
     EXPECT_EQ(NonZero(board), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToggleTest, testing::ValuesIn(kToggleCases));
+// Test names from the case names: "34. Brown clicked twice" runs as
+// Cases/ToggleTest.LeavesTheBoardAsListed/34BrownClickedTwice.
+std::string TestName(const testing::TestParamInfo<ToggleCase>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.name; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (std::isalnum(byte) == 0) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(byte)) : *c;
+        wordStart = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToggleTest, testing::ValuesIn(kToggleCases), TestName);
 
 TEST(RubricToggling, TickThenUntickOfAnySingleRubricReturnsToZero) {
     for (RubricId id = 1076; id <= 1210; ++id) {

@@ -3,6 +3,9 @@
 // CDravontileView, for tests of the form in real windows. Everything it
 // creates is destroyed again with it.
 
+#include "StubChildFrame.h"
+#include "StubDocument.h"
+
 #include "form/DravontileView.h"
 #include "framework/docview/Document.h"
 #include "framework/windows/MDIChildWnd.h"
@@ -21,20 +24,6 @@
 
 namespace dravontile::test {
 
-class PlainDoc : public CDocument {
-public:
-    static inline const CRuntimeClass runtimeClass{"PlainDoc", &CDocument::runtimeClass,
-                                                   &CreateObjectOf<PlainDoc>};
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-};
-
-class PlainChildFrame : public CMDIChildWnd {
-public:
-    static inline const CRuntimeClass runtimeClass{"PlainChildFrame", &CMDIChildWnd::runtimeClass,
-                                                   &CreateObjectOf<PlainChildFrame>};
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-};
-
 class FormWindows {
 public:
     FormWindows() {
@@ -42,9 +31,9 @@ public:
         m_main = new CMDIFrameWnd;
         m_main->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
         m_app.m_pMainWnd = m_main;
-        m_template = new CMultiDocTemplate(129, QStringLiteral("\nDravon\nDravon\n\n.dvn\n\n"),
-                                           &PlainDoc::runtimeClass, &PlainChildFrame::runtimeClass,
-                                           &CDravontileView::runtimeClass);
+        m_template = new CMultiDocTemplate(
+            129, QStringLiteral("\nDravon\nDravon\n\n.dvn\n\n"), &CStubDocument::runtimeClass,
+            &CStubChildFrame::runtimeClass, &CDravontileView::runtimeClass);
         m_app.AddDocTemplate(m_template);
         m_main->ShowWindow(SW_SHOW);
         QWidget* window = m_main->GetSafeWidget();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravontile {
@@ -27,11 +29,30 @@ int WeightSlot(double weight) {
     return -1;
 }
 
-TEST(GradeTable, WeightsAreTheNearestDoubles) {
-    EXPECT_EQ(kGradeWeight1, 1.0);
-    EXPECT_EQ(kGradeWeight2, 1.33);
-    EXPECT_EQ(kGradeWeight3, 1.66);
-    EXPECT_EQ(kGradeWeight4, 2.0);
+// Each weight is the double nearest its decimal: the one a correctly rounded
+// parse of the decimal text gives, and bit for bit the hexadecimal value
+// written here. A weight kept as a float, computed (133 / 100.0f) or
+// rounded differently fails.
+TEST(GradeTable, WeightsAreTheDoublesNearestTheirDecimals) {
+    const struct {
+        double weight;
+        std::string_view decimal;
+        double nearest;
+    } cases[] = {
+        {kGradeWeight1, "1", 0x1p+0},
+        {kGradeWeight2, "1.33", 0x1.547ae147ae148p+0},
+        {kGradeWeight3, "1.66", 0x1.a8f5c28f5c28fp+0},
+        {kGradeWeight4, "2", 0x1p+1},
+    };
+    for (const auto& c : cases) {
+        double parsed = 0.0;
+        const auto [end, error] =
+            std::from_chars(c.decimal.data(), c.decimal.data() + c.decimal.size(), parsed);
+        ASSERT_EQ(error, std::errc()) << c.decimal;
+        ASSERT_EQ(end, c.decimal.data() + c.decimal.size()) << c.decimal;
+        EXPECT_EQ(parsed, c.nearest) << c.decimal;
+        EXPECT_EQ(c.weight, c.nearest) << c.decimal;
+    }
 }
 
 // The review figures of the table: totals per weight, row sizes, entries

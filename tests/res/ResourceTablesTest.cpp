@@ -1,4 +1,4 @@
-// The program's tables: menus, accelerators, prompts, toolbar, version.
+// The program's tables: menus, accelerators, prompts, toolbar.
 
 #include "framework/core/StandardResourceIds.h"
 #include "res/Resources.h"
@@ -105,13 +105,31 @@ TEST(Menus, MainMenuHasEveryItemInOrder) {
                                });
 }
 
-TEST(Menus, LabelAndShortcutTextSplitAtTheTab) {
-    const MenuResource& newItem = res::Menu129()[0].children[0];
-    EXPECT_EQ(newItem.Label(), "&New");
-    EXPECT_EQ(newItem.ShortcutText(), "Ctrl+N");
-    const MenuResource& close = res::Menu129()[0].children[2];
-    EXPECT_EQ(close.Label(), "&Close");
-    EXPECT_EQ(close.ShortcutText(), "");
+// A menu item's shortcut text (after the "\t") names the first key of the
+// accelerator table that sends the item's command, and an item whose
+// command has a key shows it: the menus and the table cannot drift apart.
+TEST(Menus, ShortcutTextsAreTheAcceleratorsOfTheirCommands) {
+    const AcceleratorTableResource table = res::Accelerators128();
+    int shown = 0;
+    for (const MenuBarResource bar : {res::Menu128(), res::Menu129()}) {
+        for (const Row& row : Flatten(bar)) {
+            if (row.kind != I)
+                continue;
+            const std::size_t tab = row.text.find('\t');
+            const std::string shortcut = tab == std::string::npos ? "" : row.text.substr(tab + 1);
+            std::string firstKey;
+            for (const AcceleratorResource& entry : table) {
+                if (entry.command == row.command) {
+                    firstKey = AcceleratorKeySequence(entry).toString().toStdString();
+                    break;
+                }
+            }
+            EXPECT_EQ(shortcut, firstKey) << row.text;
+            shown += shortcut.empty() ? 0 : 1;
+        }
+    }
+    // New, Open in both menus; Save, Print, Undo, Cut, Copy, Paste in one.
+    EXPECT_EQ(shown, 10);
 }
 
 TEST(Menus, EveryCommandHasAPrompt) {
@@ -219,18 +237,6 @@ TEST(ToolBar, ElevenItemsEachCommandWithPromptAndTooltip) {
             EXPECT_FALSE(StringResourceField(prompt, 1).empty()) << command;
         }
     }
-}
-
-TEST(Version, NumbersAndStrings) {
-    const VersionResource& version = res::VersionInfo();
-    EXPECT_EQ(version.fileVersion, (std::array<unsigned, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(version.productVersion, (std::array<unsigned, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(version.Find("FileVersion"), "1, 0, 0, 1");
-    EXPECT_EQ(version.Find("ProductVersion"), "1, 0, 0, 1");
-    EXPECT_EQ(version.Find("ProductName"), "Dravontile");
-    EXPECT_EQ(version.Find("CompanyName"), "");
-    EXPECT_EQ(version.language, 0x0409u);
-    EXPECT_EQ(version.codePage, 0x04B0u);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Documents, views and frames made by class through a template; titles;
 // lifetimes; dialog units.
 
+#include "StubChildFrame.h"
+#include "StubView.h"
+
 #include "framework/dialogs/DialogBaseUnits.h"
 #include "framework/docview/Document.h"
 #include "framework/windows/MDIChildWnd.h"
@@ -32,20 +35,6 @@ public:
     BOOL OnNewDocument() override { return g_refuseNew ? FALSE : CDocument::OnNewDocument(); }
 };
 
-class PlainView : public CView {
-public:
-    static inline const CRuntimeClass runtimeClass{"PlainView", &CView::runtimeClass,
-                                                   &CreateObjectOf<PlainView>};
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-};
-
-class PlainChild : public CMDIChildWnd {
-public:
-    static inline const CRuntimeClass runtimeClass{"PlainChild", &CMDIChildWnd::runtimeClass,
-                                                   &CreateObjectOf<PlainChild>};
-    const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
-};
-
 class DocTemplateTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -55,7 +44,7 @@ protected:
         m_thread.m_pMainWnd = m_main;
         m_template = new CMultiDocTemplate(
             129, QStringLiteral("\nDravon\nDravon\nDravon Files (*.dvn)\n.dvn\n"),
-            &CountedDoc::runtimeClass, &PlainChild::runtimeClass, &PlainView::runtimeClass);
+            &CountedDoc::runtimeClass, &CStubChildFrame::runtimeClass, &CStubView::runtimeClass);
         m_ownedTemplate.reset(m_template);
     }
     void TearDown() override {
@@ -81,10 +70,10 @@ TEST_F(DocTemplateTest, NewMakesDocumentFrameAndViewByClass) {
     EXPECT_FALSE(doc->IsKindOf(&CView::runtimeClass));
     ASSERT_EQ(doc->GetViews().size(), 1u);
     CView* view = doc->GetViews().front();
-    EXPECT_STREQ(view->GetRuntimeClass()->m_lpszClassName, "PlainView");
+    EXPECT_STREQ(view->GetRuntimeClass()->m_lpszClassName, "CStubView");
     CFrameWnd* frame = view->GetParentFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->IsKindOf(&PlainChild::runtimeClass));
+    EXPECT_TRUE(frame->IsKindOf(&CStubChildFrame::runtimeClass));
     EXPECT_EQ(frame->GetWindowText(), QStringLiteral("Dravon1"));
     EXPECT_EQ(SubWindowCount(), 1);
 }

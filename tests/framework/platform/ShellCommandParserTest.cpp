@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct Accepted {
     std::string text;
     std::vector<ShellCommand> commands;
 };
+
+// Names the row in test listings and failure messages.
+void PrintTo(const Accepted& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ParserAccepts : public testing::TestWithParam<Accepted> {};
 
@@ -48,6 +54,10 @@ struct Rejected {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const Rejected& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ParserRejects : public testing::TestWithParam<Rejected> {};
 

@@ -1,4 +1,4 @@
-#include "app/ChildFrm.h"
+#include "app/ChildFrame.h"
 
 namespace dravontile {
 

@@ -1,4 +1,4 @@
-#include "app/Splash.h"
+#include "app/SplashWindow.h"
 
 #include "framework/application/WinApp.h"
 #include "framework/resources/ResourceLookup.h"
@@ -34,8 +34,8 @@ private:
     CSplashWindow* m_splash;
 };
 
-BOOL CSplashWindow::SplashEnabled = FALSE;
-CSplashWindow* CSplashWindow::ActiveSplash = nullptr;
+bool CSplashWindow::m_splashEnabled = false;
+CSplashWindow* CSplashWindow::m_activeSplash = nullptr;
 
 const CRuntimeClass CSplashWindow::runtimeClass{"CSplashWindow", &CWnd::runtimeClass, nullptr};
 const MessageMapEntry CSplashWindow::messageEntries[] = {
@@ -46,8 +46,8 @@ const MessageMap CSplashWindow::messageMap{&CWnd::messageMap, messageEntries};
 CSplashWindow::CSplashWindow() = default;
 
 CSplashWindow::~CSplashWindow() {
-    if (ActiveSplash == this)
-        ActiveSplash = nullptr;
+    if (m_activeSplash == this)
+        m_activeSplash = nullptr;
 }
 
 void CSplashWindow::AssertValid() const {
@@ -58,31 +58,31 @@ void CSplashWindow::Dump(std::ostream& out) const {
     CWnd::Dump(out);
 }
 
-void CSplashWindow::EnableSplash(BOOL enable) {
-    SplashEnabled = enable;
+void CSplashWindow::EnableSplash(bool enable) {
+    m_splashEnabled = enable;
 }
 
 void CSplashWindow::ShowSplash(CWnd* owner) {
-    if (!SplashEnabled || ActiveSplash != nullptr)
+    if (!m_splashEnabled || m_activeSplash != nullptr)
         return;
-    ActiveSplash = new CSplashWindow;
-    if (!ActiveSplash->Create(owner)) {
-        ActiveSplash->DestroyOrDelete();
+    m_activeSplash = new CSplashWindow;
+    if (!m_activeSplash->Create(owner)) {
+        m_activeSplash->DestroyOrDelete();
         return;
     }
-    if (ActiveSplash != nullptr)
-        if (QWidget* widget = ActiveSplash->GetSafeWidget())
+    if (m_activeSplash != nullptr)
+        if (QWidget* widget = m_activeSplash->GetSafeWidget())
             widget->repaint();
 }
 
-BOOL CSplashWindow::FilterSplashMessage(const MSG* msg) {
-    if (ActiveSplash == nullptr || msg == nullptr)
-        return FALSE;
+bool CSplashWindow::FilterSplashMessage(const MSG* msg) {
+    if (m_activeSplash == nullptr || msg == nullptr)
+        return false;
     // Until the picture shows (it waits for the main frame), presses belong
     // to whatever the user sees: a message box of a print run, for one.
-    const QWidget* picture = ActiveSplash->GetSafeWidget();
+    const QWidget* picture = m_activeSplash->GetSafeWidget();
     if (picture == nullptr || !picture->isVisible())
-        return FALSE;
+        return false;
     switch (msg->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -92,16 +92,16 @@ BOOL CSplashWindow::FilterSplashMessage(const MSG* msg) {
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN:
     case WM_NCMBUTTONDOWN:
-        ActiveSplash->CloseSplash();
-        return TRUE;
+        m_activeSplash->CloseSplash();
+        return true;
     default:
-        return FALSE;
+        return false;
     }
 }
 
-BOOL CSplashWindow::Create(CWnd* owner) {
+bool CSplashWindow::Create(CWnd* owner) {
     if (!m_picture.load(QString::fromLatin1(res::Splash102BitmapPath)) || m_picture.isNull())
-        return FALSE;
+        return false;
     QWidget* ownerWidget = owner != nullptr ? owner->GetSafeWidget() : nullptr;
     auto* widget = new PictureWidget(this, ownerWidget);
     widget->setFixedSize(m_picture.size());
@@ -110,7 +110,7 @@ BOOL CSplashWindow::Create(CWnd* owner) {
     cs.cx = m_picture.width();
     cs.cy = m_picture.height();
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
-        return FALSE;
+        return false;
     // In front of the main frame: shown with it when it is still hidden. The
     // four seconds count from then, so that the picture is seen for all of them.
     // The timer is a child of the window, so it goes with it.
@@ -122,7 +122,7 @@ BOOL CSplashWindow::Create(CWnd* owner) {
         QObject::connect(timer, &QTimer::timeout, widget, [this] { OnTimer(kTimerId); });
         timer->start(kDisplayMilliseconds);
     });
-    return TRUE;
+    return true;
 }
 
 int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
@@ -152,8 +152,8 @@ void CSplashWindow::OnTimer(UINT) {
 }
 
 void CSplashWindow::CloseSplash() {
-    if (ActiveSplash == this)
-        ActiveSplash = nullptr;
+    if (m_activeSplash == this)
+        m_activeSplash = nullptr;
     // The press that closes the picture may be on its way to the window
     // itself (it has the keyboard focus, or was clicked): Qt goes on
     // delivering it after the input filter, so the window leaves the screen

@@ -1,10 +1,10 @@
-#include "app/Dravontile.h"
+#include "app/DravontileApp.h"
 
 #include "app/AboutBox.h"
-#include "app/ChildFrm.h"
+#include "app/ChildFrame.h"
 #include "app/DravontileDoc.h"
-#include "app/MainFrm.h"
-#include "app/Splash.h"
+#include "app/MainFrame.h"
+#include "app/SplashWindow.h"
 #include "form/DravontileView.h"
 #include "framework/platform/CommandLineInfo.h"
 #include "framework/core/InputMessage.h"
@@ -54,49 +54,58 @@ BOOL CDravontileApp::InitInstance() {
     if (qApp != nullptr)
         QApplication::setWindowIcon(AfxLoadIcon(res::IDR_MAINFRAME));
 
-    // 1. Whether the splash window may show ("Embedding" and "Automation" say no).
+    // Start-up order: whether the splash picture may show is known before the
+    // main frame is made, because the frame shows it as it is created; the
+    // settings are read before any document opens, since opening one adds to
+    // the recent files;
+    // the main frame exists before the command line opens its documents in
+    // it; and the frame is shown last, with caption, menu and bars set for
+    // the document the command line left active.
+
+    // The splash picture shows unless the desktop started the program to
+    // serve a document ("-Embedding", "-Automation").
     {
         CCommandLineInfo cmdInfo;
         ParseCommandLine(cmdInfo);
         CSplashWindow::EnableSplash(ToBOOL(cmdInfo.m_bShowSplash));
     }
-    // 2. AfxEnableControlContainer and 3. Enable3dControlsStatic have no
-    // meaning here: no dialog hosts embedded controls, and Qt draws the
-    // controls' edges itself.
 
-    // 4. and 5. Settings: the recent-file list and "PreviewPages".
+    // Settings: the four recent files and the preview's page count.
     SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
     LoadStdProfileSettings(4);
 
-    // 6. The document template.
+    // The one document type: a CDravontileDoc shown by a CDravontileView in
+    // a CChildFrame.
     AddDocTemplate(new CMultiDocTemplate(res::IDR_DRAVONTYPE, AfxLoadString(res::IDR_DRAVONTYPE),
                                          &CDravontileDoc::runtimeClass, &CChildFrame::runtimeClass,
                                          &CDravontileView::runtimeClass));
 
-    // 7. The main frame, with its bars and the splash window.
+    // The main frame, with its bars and the splash picture; when it cannot
+    // be made the start ends here.
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
                               nullptr)) {
         mainFrame->DestroyOrDelete();
         return FALSE;
     }
-    // 8.
     m_pMainWnd = mainFrame;
 
-    // 9. Files dropped on the main frame open as documents.
+    // Files dropped on the main frame open as documents.
     mainFrame->DragAcceptFiles(TRUE);
-    // 10. The desktop's open, print and print-to requests reach this program.
+    // The desktop's open, print and print-to requests reach this program.
     EnableShellOpen();
-    // 11. The program and its document type, registered with the desktop.
+    // The program and its document type, registered with the desktop.
     RegisterShellFileTypes(TRUE);
 
-    // 12. The command line: by default one new document.
+    // The command line: by default one new document. A print request, a
+    // removal of the registration or a file that cannot be opened ends the
+    // start here.
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     if (!ProcessShellCommand(commandLine))
         return FALSE;
 
-    // 13. Caption, menu and bars as they stand, then the window.
+    // Caption, menu and bars as they stand, then the window.
     mainFrame->OnIdleUpdateCmdUI();
     mainFrame->ShowWindow(m_nCmdShow);
     return TRUE;

@@ -1,6 +1,6 @@
-#include "app/MainFrm.h"
+#include "app/MainFrame.h"
 
-#include "app/Splash.h"
+#include "app/SplashWindow.h"
 #include "framework/core/DebugOutput.h"
 #include "framework/resources/DialogTemplate.h"
 #include "framework/resources/ResourceLookup.h"

@@ -3,8 +3,8 @@
 // front of the main frame, centred on the work area, until 4000 ms have
 // passed or the user presses a key or a mouse button anywhere in the program.
 //
-// Class-wide state: SplashEnabled (set once at start-up from the command
-// line) and ActiveSplash (the one window until it closes). The object owns
+// Class-wide state: m_splashEnabled (set once at start-up from the command
+// line) and m_activeSplash (the one window until it closes). The object owns
 // itself once its window exists and is deleted when the window is destroyed,
 // whoever destroys it (the timer, the first key or button press, or the
 // owner's destruction). The picture shows at most once per run: nothing
@@ -40,23 +40,23 @@ public:
     void AssertValid() const override;
     void Dump(std::ostream& out) const override;
 
-    static void EnableSplash(BOOL enable);
+    static void EnableSplash(bool enable);
     // Shows the picture if allowed and none exists yet; `owner` is the main
     // frame (may be nullptr).
     static void ShowSplash(CWnd* owner);
-    // TRUE when `msg` is a key or mouse-button press and a splash window
+    // True when `msg` is a key or mouse-button press and a splash window
     // existed: the window is closed and the input consumed.
-    static BOOL FilterSplashMessage(const MSG* msg);
+    static bool FilterSplashMessage(const MSG* msg);
 
-    // Loads the picture and makes the window; FALSE when either fails.
-    BOOL Create(CWnd* owner);
+    // Loads the picture and makes the window; false when either fails.
+    bool Create(CWnd* owner);
     // Hides the window at once and destroys it (and with it this object) from
     // the event loop; repaints the main window.
     void CloseSplash();
 
     // Class-wide state, for the application and tests.
-    static BOOL IsSplashEnabled() { return SplashEnabled; }
-    static CSplashWindow* GetActiveSplash() { return ActiveSplash; }
+    static bool IsSplashEnabled() { return m_splashEnabled; }
+    static CSplashWindow* GetActiveSplash() { return m_activeSplash; }
 
     void PostNcDestroy() override;
 
@@ -68,8 +68,8 @@ protected:
 private:
     class PictureWidget;
 
-    static BOOL SplashEnabled;
-    static CSplashWindow* ActiveSplash;
+    static bool m_splashEnabled;
+    static CSplashWindow* m_activeSplash;
 
     QPixmap m_picture;
 };
