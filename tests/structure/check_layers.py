@@ -95,6 +95,10 @@ SUPPORT = "tests/support"
 TEST_RULES = [
     # Shared test infrastructure: included by every layer's tests, so it
     # includes no program layer.
+    # The stub documents, views, frames, resources and shell over the whole
+    # framework: the doubles that framework tests drive windows with. They
+    # name no program layer above the framework.
+    (SUPPORT + "/Stub", {SUPPORT, "framework"}, QT_ANY),
     (SUPPORT + "/", {SUPPORT}, QT_ANY),
     # The whole programs, run from outside.
     ("tests/e2e/", PROGRAM, QT_ANY),
