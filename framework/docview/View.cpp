@@ -86,6 +86,8 @@ void CView::OnDraw(CDC*) {}
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+void CView::OnPreparePrintDialog(CPrintInfo*) {}
+
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr || info == nullptr)
@@ -109,6 +111,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     if ((info->m_bDirect || info->m_bPreview) && app->GetPrinterDeviceDefaults())
         return TRUE;
 
+    OnPreparePrintDialog(info);
     CWnd* main = AfxGetMainWnd();
     QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
     dialog.setWindowModality(Qt::ApplicationModal);
