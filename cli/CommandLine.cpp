@@ -1,9 +1,10 @@
 #include "cli/CommandLine.h"
 
-#include "cli/Explanation.h"
-#include "cli/ExplanationChart.h"
+#include "cli/CsvOutput.h"
+#include "engine/Explanation.h"
+#include "engine/ExplanationChart.h"
 #include "cli/JsonOutput.h"
-#include "cli/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "engine/Analysis.h"
 #include "engine/RubricToggling.h"
 #include "knowledge/RubricCatalogue.h"
@@ -28,11 +29,13 @@ constexpr std::string_view kProgram = "dravontile-cli";
 constexpr std::string_view kAnalyzeStep = "analyze";
 constexpr std::string_view kStdinSteps = "-";
 constexpr std::string_view kJsonOption = "--json";
+constexpr std::string_view kCsvOption = "--csv";
 constexpr std::string_view kHelpOption = "--help";
 
 constexpr std::string_view kUsage =
     "Usage: dravontile-cli run [--json] STEP...\n"
     "       dravontile-cli explain [--json] STEP...\n"
+    "       dravontile-cli explain --csv STEP...\n"
     "       dravontile-cli dump --json\n"
     "       dravontile-cli --help | --version | COMMAND --help\n"
     "\n"
@@ -53,6 +56,9 @@ constexpr std::string_view kUsage =
     "         selection_count, selection_missing, box_text, ranking (rank, index,\n"
     "         label, score, rubrics [{rubric_id, weight}], covered, weights_sum,\n"
     "         residue) and cut ({score, shown, tied} at rank 5, or null).\n"
+    "         With --csv, the table as CSV (RFC 4180): rank, index, label,\n"
+    "         score, covered and one column per ticked rubric, named by its\n"
+    "         number, holding its weight.\n"
     "dump     prints the knowledge base as one JSON object.\n";
 
 // One parsed step: a click on `rubric`, or an analysis.
@@ -105,20 +111,24 @@ int Fail(std::ostream& err, const UsageError& error) {
     return kUsageError;
 }
 
-// The arguments of `run` and `explain`: an optional "--json", then the steps
-// (or a single "-" that reads them from `in`). Every step is checked before
-// the first one runs.
+// The arguments of `run` and `explain`: an optional "--json" (or, where
+// `csvAllowed`, "--csv"), then the steps (or a single "-" that reads them
+// from `in`). Every step is checked before the first one runs.
 struct StepList {
     bool json = false;
+    bool csv = false;
     std::vector<Step> steps;
 };
 
 std::optional<UsageError> ReadSteps(std::string_view command,
                                     std::span<const std::string_view> args, std::istream& in,
-                                    StepList& list) {
+                                    StepList& list, bool csvAllowed = false) {
     const std::string prefix = std::string(command) + ": ";
     if (!args.empty() && args.front() == kJsonOption) {
         list.json = true;
+        args = args.subspan(1);
+    } else if (csvAllowed && !args.empty() && args.front() == kCsvOption) {
+        list.csv = true;
         args = args.subspan(1);
     }
     std::vector<std::string> tokens;
@@ -181,7 +191,7 @@ int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
 int Explain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
             std::ostream& err) {
     StepList list;
-    if (const std::optional<UsageError> error = ReadSteps("explain", args, in, list)) {
+    if (const std::optional<UsageError> error = ReadSteps("explain", args, in, list, true)) {
         return Fail(err, *error);
     }
     ScoreBoard board;
@@ -193,6 +203,8 @@ int Explain(std::span<const std::string_view> args, std::istream& in, std::ostre
     const CExplanation explanation(board);
     if (list.json) {
         out << ExplanationToJson(explanation) << '\n';
+    } else if (list.csv) {
+        out << ExplanationToCsv(explanation);
     } else {
         out << ExplanationToChart(explanation);
     }

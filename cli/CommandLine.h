@@ -16,8 +16,9 @@ inline constexpr int kUsageError = 2;
 //
 //   run [--json] STEP...      STEP is a RubricId (1076..1210, one click) or
 //                             "analyze"; a single "-" reads the steps from `in`
-//   explain [--json] STEP...  the same steps; then the chart behind the report
-//                             (CExplanation) as text or as one line of JSON
+//   explain [--json|--csv] STEP...
+//                             the same steps; then the chart behind the report
+//                             (CExplanation) as text, one line of JSON or CSV
 //   dump --json               the knowledge base as one JSON object
 //   --help, --version; COMMAND --help
 int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,

@@ -1,7 +1,7 @@
 #include "cli/JsonOutput.h"
 
-#include "cli/Explanation.h"
-#include "cli/TextFormat.h"
+#include "engine/Explanation.h"
+#include "engine/TextFormat.h"
 #include "knowledge/GradeTable.h"
 #include "knowledge/RemedyCatalogue.h"
 #include "knowledge/RubricCatalogue.h"

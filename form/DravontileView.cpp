@@ -1,14 +1,22 @@
 #include "form/DravontileView.h"
 
 #include "engine/Analysis.h"
+#include "engine/Explanation.h"
+#include "form/CaseSheet.h"
 #include "engine/RubricToggling.h"
 #include "form/SymptomFormTemplate.h"
 #include "framework/docview/DataExchange.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/core/StandardCommands.h"
+#include "framework/docview/Document.h"
+#include "framework/printing/DC.h"
+#include "framework/printing/PrintInfo.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QLocale>
+#include <QPrinter>
 
 #include <algorithm>
 #include <vector>
@@ -22,6 +30,32 @@ namespace {
 std::vector<CDravontileView*>& OpenForms() {
     static std::vector<CDravontileView*> forms;
     return forms;
+}
+
+// The job's sheet, made by OnPreparePrinting; nullptr for a job that did not
+// start there.
+CCaseSheet* SheetOf(const CPrintInfo* info) {
+    return info != nullptr ? static_cast<CCaseSheet*>(info->m_userData.get()) : nullptr;
+}
+
+// Lays the job's sheet out for its printer's page and sets the page count.
+void LayOutSheet(CPrintInfo* info) {
+    CCaseSheet* sheet = SheetOf(info);
+    if (sheet == nullptr || info->m_printer == nullptr)
+        return;
+    const UINT pages = static_cast<UINT>(sheet->LayOut(info->m_printer->pageLayout()));
+    info->SetMaxPage(pages);
+    // A range chosen for other paper keeps within the pages there are.
+    info->m_fromPage = std::min(info->m_fromPage, pages);
+    info->m_toPage = std::min(info->m_toPage, pages);
+}
+
+// The date and time of printing in the user's locale.
+QString PrintedAt() {
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    return locale.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+           locale.toString(now.time(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -87,12 +121,29 @@ void CDravontileView::OnRubricClicked(UINT id) {
 }
 
 BOOL CDravontileView::OnPreparePrinting(CPrintInfo* info) {
-    return DoPreparePrinting(info);
+    if (info == nullptr)
+        return FALSE;
+    CDocument* document = GetDocument();
+    info->m_userData = std::make_shared<CCaseSheet>(
+        CExplanation(GetScoreBoard()), document != nullptr ? document->GetTitle() : QString(),
+        PrintedAt());
+    if (!DoPreparePrinting(info))
+        return FALSE;
+    LayOutSheet(info);
+    return TRUE;
+}
+
+void CDravontileView::OnPreparePrintDialog(CPrintInfo* info) {
+    LayOutSheet(info);
 }
 
 void CDravontileView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
-void CDravontileView::OnPrint(CDC*, CPrintInfo*) {}
+void CDravontileView::OnPrint(CDC* dc, CPrintInfo* info) {
+    const CCaseSheet* sheet = SheetOf(info);
+    if (sheet != nullptr && dc != nullptr && dc->GetPainter() != nullptr)
+        sheet->DrawPage(*dc->GetPainter(), static_cast<int>(info->m_nCurPage));
+}
 
 void CDravontileView::OnEndPrinting(CDC*, CPrintInfo*) {}
 

@@ -33,10 +33,15 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
     void OnInitialUpdate() override;
 
-    // Printing: the job takes its printer from DoPreparePrinting; the form
-    // draws nothing, so a printed or previewed page stays empty, and with no
-    // page count set the job has exactly one page.
+    // Printing and print preview draw the case sheet (CCaseSheet) of the
+    // ScoreBoard as it stands when the job starts: OnPreparePrinting makes
+    // the sheet, keeps it with the job (CPrintInfo::m_userData), lays it out
+    // for the printer's page before the Print dialog (so that the dialog
+    // offers the page range) and again for the printer and paper chosen,
+    // and sets the page count; OnPrint draws the page. Print and preview
+    // draw through the same code.
     BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnPreparePrintDialog(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;

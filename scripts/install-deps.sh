@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   weston libweston-10-dev qt6-wayland
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core poppler-utils
   python3 dpkg-dev shared-mime-info
   desktop-file-utils appstream lintian libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 )

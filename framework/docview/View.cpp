@@ -84,11 +84,13 @@ void CView::OnDraw(CDC*) {}
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+void CView::OnPreparePrintDialog(CPrintInfo*) {}
+
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CPrintSession* session = AfxGetPrintSession();
     if (session == nullptr || info == nullptr)
         return FALSE;
-    return ToBOOL(session->PreparePrinter(info));
+    return ToBOOL(session->PreparePrinter(info, [this](CPrintInfo* job) { OnPreparePrintDialog(job); }));
 }
 
 void CView::OnFilePrint(UINT commandId) {

@@ -63,6 +63,12 @@ public:
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnDraw(CDC* dc);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // Called by DoPreparePrinting just before the Print dialog opens on
+    // info->m_printer: a view that paginates for the printer's page sets
+    // the page count here (SetMaxPage), so that the dialog offers the range.
+    // The user may still change the paper in the dialog. The base does
+    // nothing.
+    virtual void OnPreparePrintDialog(CPrintInfo* info);
 
     // Finds the printer for the job into info->m_printer (the print
     // session's printer, CPrintSession). Print asks with the Print dialog; the direct print command

@@ -40,6 +40,10 @@ public:
     // desktop or the command line leaves the application's printer, which
     // the user set up, as it was.
     std::unique_ptr<QPrinter> m_jobPrinter;
+    // What the view keeps for this job alone, such as its pages laid out in
+    // OnPreparePrinting; released with the job (for a preview, when the
+    // preview ends).
+    std::shared_ptr<void> m_userData;
 
 private:
     UINT m_minPage = 1;

@@ -61,7 +61,8 @@ void CPrintSession::RunPrintSetup(QWidget* owner) {
     m_printerName = dialog.GetPrinterName();
 }
 
-bool CPrintSession::PreparePrinter(CPrintInfo* info) {
+bool CPrintSession::PreparePrinter(CPrintInfo* info,
+                                   const std::function<void(CPrintInfo*)>& beforeDialog) {
     QPrinter* printer = GetPrinter();
     info->m_printer = printer;
 
@@ -81,6 +82,8 @@ bool CPrintSession::PreparePrinter(CPrintInfo* info) {
     if ((info->m_bDirect || info->m_bPreview) && GetPrinterDeviceDefaults())
         return true;
 
+    if (beforeDialog)
+        beforeDialog(info);
     CWnd* main = AfxGetMainWnd();
     QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
     dialog.setWindowModality(Qt::ApplicationModal);

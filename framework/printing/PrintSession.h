@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -50,7 +51,9 @@ public:
     void RunPrintSetup(QWidget* owner);
     // Finds the printer for a job into info->m_printer (see
     // CView::DoPreparePrinting); the Print dialog is owned by the main window.
-    bool PreparePrinter(CPrintInfo* info);
+    // `beforeDialog` runs just before the Print dialog opens (only when one
+    // opens), so that the view can set the page count the dialog offers.
+    bool PreparePrinter(CPrintInfo* info, const std::function<void(CPrintInfo*)>& beforeDialog);
     // Deletes the printer; the next GetPrinter makes a new one. Called while
     // the QApplication still exists.
     void ReleasePrinter();

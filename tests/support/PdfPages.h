@@ -2,8 +2,10 @@
 // Reading the PDF files that Qt's PDF printer writes, for the printing tests.
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
+#include <QStandardPaths>
 #include <QString>
 
 // Counts the pages of a PDF file: the page objects ("/Type /Page", not the
@@ -32,4 +34,17 @@ inline QSize PdfFirstPageSize(const QString& path) {
         return {};
     return QSize(qRound(match.captured(3).toDouble() - match.captured(1).toDouble()),
                  qRound(match.captured(4).toDouble() - match.captured(2).toDouble()));
+}
+
+// The text of a PDF file as `pdftotext -layout` (poppler-utils) lays it
+// out, each page ended by a form feed; empty when it cannot be read.
+inline QString PdfText(const QString& path) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }

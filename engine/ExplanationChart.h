@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dravontile {
 
@@ -24,5 +26,17 @@ inline constexpr std::size_t kChartWidth = 100;
 // Sections are separated by one empty line. Tabs inside a label are
 // expanded to the next multiple of eight columns from the label's start.
 std::string ExplanationToChart(const CExplanation& explanation);
+
+// A catalogue label as the chart shows it: without its trailing tabs and
+// blanks, each inner tab expanded to the next multiple of eight columns
+// from the label's start.
+std::string DisplayLabel(std::string_view label);
+
+// The sentence naming the tie at rank 5 ("5th place, score 1.66, shared by
+// 11 remedies; the report shows 3 of them: ...; not shown: ..."), as the
+// units that a line break may separate: words, and each label whole with
+// the comma, semicolon or full stop after it. Empty where the report shows
+// every entry that shares the score at rank 5, or without a cut.
+std::vector<std::string> TieSentence(const CExplanation& explanation);
 
 } // namespace dravontile

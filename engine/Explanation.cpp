@@ -1,4 +1,4 @@
-#include "cli/Explanation.h"
+#include "engine/Explanation.h"
 
 #include "knowledge/GradeTable.h"
 

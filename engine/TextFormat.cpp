@@ -1,4 +1,4 @@
-#include "cli/TextFormat.h"
+#include "engine/TextFormat.h"
 
 #include <array>
 #include <charconv>

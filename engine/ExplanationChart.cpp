@@ -1,7 +1,8 @@
-#include "cli/ExplanationChart.h"
+#include "engine/ExplanationChart.h"
 
-#include "cli/Explanation.h"
-#include "cli/TextFormat.h"
+#include "engine/ChartTable.h"
+#include "engine/Explanation.h"
+#include "engine/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,58 +18,27 @@ constexpr std::size_t kTabStop = 8;
 // grade weights are, and so is every double from 1 upwards.
 constexpr double kResidueUnit = 0x1p-52;
 
-std::string DisplayLabel(std::string_view label) {
-    label = label.substr(0, label.find_last_not_of(" \t") + 1);
-    std::string shown;
-    for (const char c : label) {
-        if (c == '\t') {
-            shown.append(kTabStop - shown.size() % kTabStop, ' ');
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
-struct Column {
-    std::string header;
-    bool leftAligned;
-    std::vector<std::string> cells;
-
-    std::size_t Width() const {
-        std::size_t width = header.size();
-        for (const std::string& cell : cells) {
-            width = std::max(width, cell.size());
-        }
-        return width;
+// A column's width in characters: its widest cell or header.
+std::size_t TextWidth(const CChartTable::Column& column) {
+    std::size_t width = column.header.size();
+    for (const std::string& cell : column.cells) {
+        width = std::max(width, cell.size());
     }
-};
-
-std::string RubricCell(const ExplainedEntry& entry, RubricId rubric) {
-    std::string cell;
-    for (const RubricContribution& contribution : entry.rubrics) {
-        if (contribution.rubric == rubric) {
-            if (!cell.empty()) {
-                cell += '+';
-            }
-            cell += ToShortestText(contribution.weight);
-        }
-    }
-    return cell;
+    return width;
 }
 
 // Lines of one group of columns, each without trailing blanks.
-std::string RenderGroup(const std::vector<const Column*>& columns, std::size_t rows) {
+std::string RenderGroup(const CChartTable::Group& columns, std::size_t rows) {
     std::string text;
     for (std::size_t row = 0; row <= rows; ++row) {
         std::string line;
-        for (const Column* column : columns) {
+        for (const CChartTable::Column* column : columns) {
             const std::string& cell = row == 0 ? column->header : column->cells[row - 1];
-            const std::string padding(column->Width() - cell.size(), ' ');
+            const std::string padding(TextWidth(*column) - cell.size(), ' ');
             if (!line.empty() || column != columns.front()) {
                 line += kGap;
             }
@@ -86,55 +56,18 @@ std::string RenderTable(const CExplanation& explanation) {
     if (entries.empty()) {
         return "No remedy has a score and no ticked rubric lists one.\n";
     }
-    Column rank{"rank", false, {}};
-    Column remedy{"remedy", true, {}};
-    Column score{"score", false, {}};
-    Column covered{"covered", false, {}};
-    for (const ExplainedEntry& entry : entries) {
-        rank.cells.push_back(std::to_string(entry.rank));
-        remedy.cells.push_back(DisplayLabel(entry.label));
-        score.cells.push_back(ToShortestText(entry.score));
-        covered.cells.push_back(std::to_string(entry.covered));
-    }
-
-    std::vector<const RubricEntry*> rubrics;
-    for (const RubricId id : explanation.Selection()) {
-        rubrics.push_back(FindRubric(id));
-    }
-    std::sort(rubrics.begin(), rubrics.end(),
-              [](const RubricEntry* a, const RubricEntry* b) { return a->number < b->number; });
-    std::vector<Column> rubricColumns;
-    for (const RubricEntry* rubric : rubrics) {
-        Column column{std::to_string(rubric->number), false, {}};
-        for (const ExplainedEntry& entry : entries) {
-            column.cells.push_back(RubricCell(entry, rubric->id));
-        }
-        rubricColumns.push_back(std::move(column));
-    }
-
-    const auto widthOf = [](const std::vector<const Column*>& group) {
-        std::size_t width = 0;
-        for (const Column* column : group) {
-            width += (width > 0 ? kGap.size() : 0) + column->Width();
-        }
-        return width;
-    };
-    std::vector<std::vector<const Column*>> groups{{&rank, &remedy, &score, &covered}};
-    bool groupHasRubric = false;
-    for (const Column& column : rubricColumns) {
-        if (groupHasRubric && widthOf(groups.back()) + kGap.size() + column.Width() > kChartWidth) {
-            groups.push_back({&rank, &remedy});
-        }
-        groups.back().push_back(&column);
-        groupHasRubric = true;
-    }
+    const CChartTable table(explanation);
+    const std::vector<CChartTable::Group> groups = table.Groups(
+        static_cast<double>(kChartWidth),
+        [](const CChartTable::Column& column) { return static_cast<double>(TextWidth(column)); },
+        static_cast<double>(kGap.size()));
 
     std::string text;
-    for (const std::vector<const Column*>& group : groups) {
+    for (const CChartTable::Group& group : groups) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += RenderGroup(group, entries.size());
+        text += RenderGroup(group, table.RowCount());
     }
     return text;
 }
@@ -177,7 +110,9 @@ void AppendLabels(std::vector<std::string>& units, std::span<const ReportEntry> 
     }
 }
 
-std::string RenderTie(const CExplanation& explanation) {
+} // namespace
+
+std::vector<std::string> TieSentence(const CExplanation& explanation) {
     const std::optional<ReportCut>& cut = explanation.Cut();
     if (!cut || cut->tied <= cut->shown) {
         return {};
@@ -198,7 +133,14 @@ std::string RenderTie(const CExplanation& explanation) {
         units.emplace_back("not shown:");
         AppendLabels(units, tie.subspan(shown), ".");
     }
-    return Wrap(units);
+    return units;
+}
+
+namespace {
+
+std::string RenderTie(const CExplanation& explanation) {
+    const std::vector<std::string> units = TieSentence(explanation);
+    return units.empty() ? std::string() : Wrap(units);
 }
 
 std::string RenderResidues(const CExplanation& explanation) {
@@ -215,6 +157,19 @@ std::string RenderResidues(const CExplanation& explanation) {
 }
 
 } // namespace
+
+std::string DisplayLabel(std::string_view label) {
+    label = label.substr(0, label.find_last_not_of(" \t") + 1);
+    std::string shown;
+    for (const char c : label) {
+        if (c == '\t') {
+            shown.append(kTabStop - shown.size() % kTabStop, ' ');
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 
 std::string ExplanationToChart(const CExplanation& explanation) {
     std::string text = ToTerminalLines(explanation.BoxText());
