@@ -98,6 +98,7 @@ BOOL CDravontileApp::InitInstance() {
 
     // 13. Caption, menu and bars as they stand, then the window.
     mainFrame->OnIdleUpdateCmdUI();
+    mainFrame->FitToForm();
     mainFrame->ShowWindow(m_nCmdShow);
     return TRUE;
 }

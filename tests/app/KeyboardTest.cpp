@@ -27,8 +27,11 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -299,14 +302,23 @@ TEST_F(KeyboardTest, PrintPreviewKeepsTheKeyboardAndGivesItBackToTheSameView) {
     EXPECT_TRUE(focus == preview->GetSafeWidget() || preview->GetSafeWidget()->isAncestorOf(focus))
         << focus->metaObject()->className();
 
-    // Keys reach neither the hidden form nor the frame's accelerators and
-    // document-window keys.
+    // Tab and Shift+Tab go round the page area and the bar's enabled
+    // buttons, never out of the preview; keys reach neither the hidden form
+    // nor the frame's accelerators and document-window keys.
     const std::size_t documents = run.Documents().size();
-    Press(run, Qt::Key_Tab);
-    Press(run, Qt::Key_Tab);
-    Press(run, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), preview->GetPreviewWidget());
+    EXPECT_EQ(preview->GetPreviewWidget()->accessibleName(), QStringLiteral("Page 1"));
+    QStringList round;
+    for (int i = 0; i < 6; ++i) {
+        Press(run, Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        round << (button != nullptr ? button->text() : QStringLiteral("pages"));
+    }
+    EXPECT_EQ(round,
+              (QStringList{"&Print...", "&Two Page", "Zoom &In", "&Close", "pages", "&Print..."}));
     Press(run, Qt::Key_Tab, Qt::ShiftModifier);
-    Press(run, Qt::Key_Space);
+    Press(run, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), preview->GetButton(CPreviewView::CloseButton));
     EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 0.0);
     Press(run, Qt::Key_N, Qt::ControlModifier);
     Press(run, Qt::Key_F6, Qt::ControlModifier);
@@ -372,6 +384,68 @@ TEST_F(KeyboardTest, OfTheDocumentWindowKeysOnlyTheSystemOnesWork) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(area->subWindowList().size(), 1);
     run.Exit();
+}
+
+TEST_F(KeyboardTest, AnAcceleratorPressPostedAgainAsTheAccessibilityBridgeDoesRunsNothing) {
+    // What a run of the program shows of the commands' effects.
+    struct State {
+        std::size_t documents;
+        qsizetype windows;
+        QMdiSubWindow* active;
+        int dialogs;
+        bool operator==(const State&) const = default;
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } cases[] = {
+        {"Ctrl+N", Qt::Key_N},
+        {"Ctrl+F4", Qt::Key_F4},
+        {"Ctrl+F6", Qt::Key_F6},
+        {"Ctrl+O", Qt::Key_O},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        AppRun run({QStringLiteral("-Embedding")});
+        ASSERT_TRUE(run.Started());
+        Show(run);
+        run.Command(ID_FILE_NEW);
+        run.Command(ID_FILE_NEW); // three document windows
+        DialogAnswerer answerer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QMdiArea* area = Area(run);
+        const auto now = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return State{run.Documents().size(), area->subWindowList().size(),
+                         area->activeSubWindow(), answerer.Count()};
+        };
+        const State before = now();
+        ASSERT_EQ(before.windows, 3);
+
+        // The press from the window system, through the main window.
+        QWindow* window = MainWidget(run)->windowHandle();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window, test.key, Qt::ControlModifier);
+        QApplication::processEvents();
+        const State once = now();
+        EXPECT_FALSE(once == before) << "the key did nothing";
+
+        // The same press again, posted to the window as the bridge posts
+        // the key presses it held for a listening assistive tool.
+        QCoreApplication::postEvent(window,
+                                    new QKeyEvent(QEvent::KeyPress, test.key, Qt::ControlModifier));
+        QCoreApplication::postEvent(
+            window, new QKeyEvent(QEvent::KeyRelease, test.key, Qt::ControlModifier));
+        QApplication::processEvents();
+        EXPECT_TRUE(now() == once) << "the press ran its command again";
+
+        // A new press of the same key runs its command again.
+        if (test.key == Qt::Key_N) {
+            QTest::keyClick(window, test.key, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(now().documents, once.documents + 1);
+        }
+        run.Exit();
+    }
 }
 
 } // namespace

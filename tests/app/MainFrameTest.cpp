@@ -11,6 +11,7 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -87,8 +88,15 @@ TEST_F(MainFrameTest, MenuItemsTextsAndSeparatorsOfTheDocumentMenu) {
     ASSERT_NE(file, nullptr);
     QStringList texts;
     const QList<QAction*> actions = file->actions();
-    for (const QAction* action : actions)
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (const QAction* action : actions) {
+        QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('\t') + action->shortcut().toString();
+        texts << text;
+    }
+    // The shortcut is the action's, apart from its name, for assistive tools.
+    EXPECT_EQ(Item(file, ID_FILE_NEW)->text(), QStringLiteral("&New"));
+    EXPECT_EQ(Item(file, ID_FILE_NEW)->shortcutContext(), Qt::WidgetShortcut);
     EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                                   "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
@@ -255,9 +263,18 @@ TEST_F(MainFrameTest, LockKeyPanesShowTheStateAndKeepTheirWidth) {
     EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("CAP"));
     EXPECT_EQ(bar.GetPaneText(2), QString());
     EXPECT_EQ(bar.GetPaneText(3), QStringLiteral("SCRL"));
+    // Assistive tools read each pane by what it shows.
+    const auto accessibleNames = [&bar] {
+        QStringList names;
+        for (int i = 0; i < bar.GetCount(); ++i)
+            names << QAccessible::queryAccessibleInterface(bar.GetPane(i))->text(QAccessible::Name);
+        return names;
+    };
+    EXPECT_EQ(accessibleNames(), (QStringList{"Ready", "CAP", "", "SCRL"}));
     CLockKeyState::SetSource([] { return LockKeys{}; });
     Idle();
     EXPECT_EQ(bar.GetPaneText(1), QString());
+    EXPECT_EQ(accessibleNames(), (QStringList{"Ready", "", "", ""}));
     EXPECT_EQ(bar.GetPane(1)->width(), capsWidth);
     EXPECT_GE(capsWidth, bar.GetPane(1)->fontMetrics().horizontalAdvance(QStringLiteral("CAP")));
     CLockKeyState::SetSource({});
