@@ -116,15 +116,21 @@ step "Ctrl+N"
 e2e_key "$main" ctrl+n
 e2e_wait_window "Dravontile - Dravon3" >/dev/null
 sleep 2
-forms=$(e2e_a11y dump | grep -cP '^internal frame\tDravon' || true)
+forms=$(e2e_a11y dump | grep -cP '^frame\tDravon[0-9]+\t' || true)
 [ "$forms" -eq 3 ] || e2e_fail "Ctrl+N twice gave $forms document windows, not 3"
 grep -q $'\tkey\t' "$events" || e2e_fail "the listener received no key"
 
-# Print preview, from the File menu's access key.
+# Print preview, from the File menu (F10, then its access key).
 step "Print Preview"
 e2e_key "$main" F10
 sleep 0.5
 e2e_key "$main" v
+# With no print service, preview asks once for a printer: Print to File.
+if ! { command -v lpstat >/dev/null && lpstat -r >/dev/null 2>&1; }; then
+  printer=$(e2e_wait_window "Print")
+  e2e_key "$printer" Return
+  e2e_wait_window_gone "Print"
+fi
 deadline=$((SECONDS + E2E_TIMEOUT))
 until [ "$(e2e_a11y focused)" = $'filler\tPage 1' ]; do
   [ $SECONDS -ge $deadline ] && e2e_fail "the page area \"Page 1\" has no focus: $(e2e_a11y focused)"
