@@ -374,8 +374,10 @@ void CPreviewView::UpdateButtons() {
     m_buttons[ZoomOutButton]->setEnabled(m_nZoomState > 0);
     // The pages shown, as assistive tools name the page area.
     const int last = std::min(count, page + m_nPages - 1);
-    m_preview->setAccessibleName(last > page ? QStringLiteral("Pages %1-%2").arg(page).arg(last)
-                                             : QStringLiteral("Page %1").arg(page));
+    const QString name = last > page ? QStringLiteral("Pages %1-%2").arg(page).arg(last)
+                                     : QStringLiteral("Page %1").arg(page);
+    if (m_preview->accessibleName() != name) // each setting tells assistive tools again
+        m_preview->setAccessibleName(name);
 }
 
 } // namespace dravontile

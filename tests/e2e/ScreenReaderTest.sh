@@ -96,6 +96,23 @@ step "Caps Lock off"
 e2e_key "$main" Caps_Lock
 e2e_wait_for pane_reads 2 ""
 
+# Alt alone highlights "File" on the menu bar, visibly: its pixels change.
+step "Alt"
+e2e_activate "$main"
+read -r fx fy fw fh _ <<<"$(e2e_a11y place "menu item" File | tr '\t' ' ')"
+file_item() { timeout 15 import -window "$main" -crop "${fw}x${fh}+${fx}+${fy}" +repage "$E2E_ART/$1.png"; }
+file_item alt-before
+e2e_key "$main" alt
+# told_since_step TEXT: the event log has TEXT after the last step marker.
+told_since_step() { tac "$events" | sed '/^=== /q' | grep -qF "$1"; }
+e2e_wait_for told_since_step $'object:state-changed:focused\tmenu item "File"\t1'
+sleep 0.3
+file_item alt-highlight
+changed=$(compare -metric AE "$E2E_ART/alt-before.png" "$E2E_ART/alt-highlight.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 0 ] 2>/dev/null || e2e_fail "Alt left \"File\" looking as before ($changed pixels differ)"
+e2e_screenshot alt-file-highlighted
+e2e_key "$main" Escape
+
 # F10 opens the File menu; Down highlights "New", whose prompt the message
 # pane reads; Escape twice closes the menu and brings "Ready" back.
 step "F10, Down"
