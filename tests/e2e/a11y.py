@@ -16,6 +16,8 @@ way a screen reader sees them; for the end-to-end tests, on X11 and Wayland.
                                     the part of the screen that its
                                     ancestors leave in sight; status 1
                                     unless the control lies wholly inside
+    a11y.py PID keys ROLE NAME      the key bindings of the control's actions,
+                                    one a line
     a11y.py PID dump                every object showing, one a line:
                                     "ROLE<tab>NAME<tab>DESCRIPTION<tab>STATES"
                                     (focused, checked) in tree order
@@ -216,6 +218,11 @@ def main():
                 Atspi.Action.do_action(node, i)
                 return
         sys.exit(f'a11y: {role} "{name}" has no action {action}')
+    elif command == "keys":
+        role, name = args
+        node = by_role_and_name(pid, role, name)
+        for i in range(Atspi.Action.get_n_actions(node)):
+            print(Atspi.Action.get_key_binding(node, i))
     elif command == "inview":
         role, name = args
         node = by_role_and_name(pid, role, name)
