@@ -71,6 +71,11 @@ void CMainFrame::FitToForm() {
     if (window == nullptr || view == nullptr || sub == nullptr || view->ScrollArea() == nullptr ||
         screen == nullptr || GetMdiArea() == nullptr)
         return;
+    // Only where the window system tells the work area and frames windows
+    // itself (X11): a Wayland compositor tells neither its panels nor the
+    // room its decorations take, and the default size keeps clear of both.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     if (QLayout* layout = window->layout())
         layout->activate();
     const QSize work =
