@@ -107,6 +107,7 @@ BOOL CDravontileApp::InitInstance() {
 
     // Caption, menu and bars as they stand, then the window.
     mainFrame->OnIdleUpdateCmdUI();
+    mainFrame->FitToForm();
     mainFrame->ShowWindow(m_nCmdShow);
     return TRUE;
 }

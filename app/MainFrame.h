@@ -27,6 +27,14 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // Before the first show: grows the frame from its default size so that
+    // the active document window shows its form's whole width, and as much
+    // of its height as the screen's work area allows, the document window
+    // growing with it. Leaves the default size when the whole width does not
+    // fit the work area, and on window systems that tell no work area
+    // (Wayland). Never moves the frame: its place is the window manager's.
+    void FitToForm();
+
     CStatusBar& GetStatusBar() { return m_statusBar; }
     CToolBar& GetToolBar() { return m_toolBar; }
 

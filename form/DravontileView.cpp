@@ -5,6 +5,7 @@
 #include "form/CaseSheet.h"
 #include "engine/RubricToggling.h"
 #include "form/SymptomFormTemplate.h"
+#include "framework/dialogs/DialogControls.h"
 #include "framework/docview/DataExchange.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/core/StandardCommands.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPrinter>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -56,6 +58,15 @@ QString PrintedAt() {
     const QDateTime now = QDateTime::currentDateTime();
     return locale.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') +
            locale.toString(now.time(), QLocale::ShortFormat);
+}
+
+// The report as one line for speech: its lines joined by ", ", without the
+// tabs and line ends that lay it out in the box.
+QString SpokenReport(const QString& text) {
+    QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -107,9 +118,12 @@ void CDravontileView::OnInitialUpdate() {
 
 void CDravontileView::ShowSelection() {
     const ScoreBoard& board = GetScoreBoard();
+    DialogControls* controls = Controls();
+    if (controls == nullptr)
+        return;
+    // The program's own change of the ticks: no click reaches OnRubricClicked.
     for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id)
-        if (auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(static_cast<int>(id))))
-            box->setChecked(board.IsRubricSelected(id));
+        controls->SetCheck(static_cast<int>(id), board.IsRubricSelected(id));
 }
 
 void CDravontileView::OnRubricClicked(UINT id) {
@@ -154,6 +168,10 @@ void CDravontileView::OnAnalyze() {
     if (result.SelectionMissing)
         AfxMessageBox(QStringLiteral("Please select at least one symptom"), MB_OK);
     UpdateData(FALSE);
+    // The result in sight, and told to a screen reader: the box's own text
+    // changes are not presented while the focus is elsewhere.
+    ScrollToControl(IDC_ANALYSIS_BOX);
+    AnnounceToAssistiveTools(SpokenReport(m_analysisText));
 }
 
 } // namespace dravontile

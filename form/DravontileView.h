@@ -1,8 +1,11 @@
 #pragma once
 // CDravontileView: the form view of every document window. It shows form
-// template 101 and connects it to the repertorisation engine: a click on a
-// rubric check box toggles that rubric on the process-wide ScoreBoard, a
-// click on ANALYZE ranks the scores and shows the report in the analysis box.
+// template 101 and connects it to the repertorisation engine: each change
+// of a rubric check box's tick by the user (a click, Space, an assistive
+// tool's Toggle or Press action) toggles that rubric on the process-wide
+// ScoreBoard once; a click on ANALYZE ranks the scores, shows the report in
+// the analysis box, scrolls the box into sight and tells the report to
+// assistive tools.
 //
 // The view owns only the text of its analysis box (m_analysisText). The
 // ticks of every open form show the ScoreBoard's RubricSelected flags: a new
@@ -52,7 +55,8 @@ public:
     CString m_analysisText; // text of the analysis box, control 1001
 
 protected:
-    // BN_CLICKED of a rubric check box; `id` is the rubric's RubricId.
+    // BN_CLICKED of a rubric check box, once per change of its tick by the
+    // user (never for ShowSelection's); `id` is the rubric's RubricId.
     void OnRubricClicked(UINT id);
     // BN_CLICKED of ANALYZE, control 1000.
     void OnAnalyze();

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace dravontile {
 
 namespace {
@@ -110,11 +112,29 @@ bool CInputMessageFilter::Offer(QObject* watched, QEvent* event, UINT message) {
     return consumed;
 }
 
+void CInputMessageFilter::RememberAnswer(int key, Qt::KeyboardModifiers modifiers, bool consumed) {
+    const auto same = [key, modifiers](const KeyCombination& entry) {
+        return entry.key == key && entry.modifiers == modifiers;
+    };
+    const auto found = std::find_if(m_consumedKeys.begin(), m_consumedKeys.end(), same);
+    if (consumed && found == m_consumedKeys.end())
+        m_consumedKeys.push_back({key, modifiers});
+    else if (!consumed && found != m_consumedKeys.end())
+        m_consumedKeys.erase(found);
+}
+
 bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && watched->isWindowType() && !event->spontaneous()) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        for (const KeyCombination& consumed : m_consumedKeys)
+            if (consumed.key == key->key() && consumed.modifiers == key->modifiers())
+                return true; // a press consumed already, posted again
+        return false;
+    }
     // Widgets only: a window's own delivery precedes its widget's.
     if (!watched->isWidgetType())
         return false;
-    const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
         type != QEvent::MouseButtonPress && type != QEvent::NonClientAreaMouseButtonPress)
         return false;
@@ -134,6 +154,7 @@ bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
         m_overrideModifiers = modifiers;
         m_overridePending = true;
         m_overrideConsumed = consumed;
+        RememberAnswer(pressed, modifiers, consumed);
         if (m_overrideConsumed) {
             // Claim the key so that no shortcut takes it; the press that
             // follows is swallowed below.
@@ -152,7 +173,9 @@ bool CInputMessageFilter::eventFilter(QObject* watched, QEvent* event) {
             return m_overrideConsumed;
         }
         m_overridePending = false;
-        return Offer(watched, event, MessageOf(watched, event));
+        const bool consumed = Offer(watched, event, MessageOf(watched, event));
+        RememberAnswer(key->key(), key->modifiers(), consumed);
+        return consumed;
     }
     const UINT message = MessageOf(watched, event);
     if (message == 0)

@@ -12,6 +12,16 @@
 // key before shortcuts (ShortcutOverride); the key is offered there, so
 // that a consumed key can start no menu shortcut either.
 //
+// A key press consumed here stays consumed when it is delivered again. The
+// accessibility bridge, while an assistive tool listens to the keyboard,
+// takes each key press as it reaches a window, after its ShortcutOverride
+// ran here, and posts a copy of it to that window later (not spontaneous,
+// without its time stamp); Qt then asks for a ShortcutOverride again, which
+// would run the press's command a second time. So a non-spontaneous key
+// press posted to a window gets the answer that the last press of the same
+// key and modifiers got: consumed there, before any widget or shortcut sees
+// it, when that press was consumed.
+//
 // Install() puts the filter on the QApplication once; AfxWinMain calls it.
 // Qt runs the application's filters last installed first, and some widgets
 // install filters of their own there (QMdiArea, which takes Ctrl+Tab for
@@ -22,6 +32,8 @@
 
 #include <QObject>
 #include <QPointer>
+
+#include <vector>
 
 namespace dravontile {
 
@@ -43,6 +55,8 @@ private:
     explicit CInputMessageFilter(QObject* parent);
     bool IsPropagation(QObject* watched, QEvent* event);
     bool Offer(QObject* watched, QEvent* event, UINT message);
+    // Records whether the press of `key` with `modifiers` was consumed.
+    void RememberAnswer(int key, Qt::KeyboardModifiers modifiers, bool consumed);
 
     // The last event offered and where it went first.
     QEvent* m_lastEvent = nullptr;
@@ -52,6 +66,12 @@ private:
     Qt::KeyboardModifiers m_overrideModifiers;
     bool m_overrideConsumed = false;
     bool m_overridePending = false;
+    // Key and modifiers of the presses whose last offer was consumed.
+    struct KeyCombination {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    std::vector<KeyCombination> m_consumedKeys;
 };
 
 } // namespace dravontile

@@ -136,10 +136,22 @@ void CDialogControls::ConnectButtons(const Notify& notify) {
         if (button == nullptr)
             continue;
         const int id = control.item->id;
-        connect(button, &QAbstractButton::clicked, this, [notify, id] {
-            if (notify)
-                notify(id, BN_CLICKED);
-        });
+        if (!button->isCheckable()) {
+            connect(button, &QAbstractButton::clicked, this, [notify, id] {
+                if (notify)
+                    notify(id, BN_CLICKED);
+            });
+        } else {
+            // Every way of changing a check state ends in `toggled`, once per
+            // change; `clicked` would miss QAbstractButton::toggle, which an
+            // assistive tool's Toggle action calls. A radio button that an
+            // exclusive group unchecks is not the one the user chose.
+            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+            connect(button, &QAbstractButton::toggled, this, [this, notify, id, radio](bool on) {
+                if (notify && !m_settingCheck && (on || !radio))
+                    notify(id, BN_CLICKED);
+            });
+        }
         if (IsDefaultPushButton(*control.item))
             m_defaultButton = button;
     }
@@ -149,6 +161,15 @@ void CDialogControls::NameForAssistiveTools() {
     for (const Control& control : m_controls) {
         if (!IsGroupBox(*control.item) && !control.item->text.empty())
             control.widget->setAccessibleName(WithoutMnemonic(TextOf(*control.item)));
+    }
+    // The section a control belongs to, told when it takes the focus: the
+    // caption of the group box around it.
+    for (const Control& control : m_controls) {
+        if (IsGroupBox(*control.item))
+            continue;
+        const QString caption = EnclosingGroupBoxCaption(control.widget);
+        if (!caption.isEmpty() && caption != control.widget->accessibleName())
+            control.widget->setAccessibleDescription(caption);
     }
     // Controls with no caption of their own (edit boxes) are named after the
     // group box that holds them, so assistive tools can tell them apart.
@@ -162,12 +183,29 @@ void CDialogControls::NameForAssistiveTools() {
 }
 
 QString CDialogControls::EnclosingGroupBoxCaption(const QWidget* widget) const {
+    // The smallest box around the control's middle: a control may stand out
+    // of its box by a unit ("85. Sexual excitement " does).
+    const QPoint middle = widget->geometry().center();
+    const CDialogGroupBox* enclosing = nullptr;
     for (const Control& box : m_controls) {
-        if (auto* group = qobject_cast<CDialogGroupBox*>(box.widget))
-            if (group->geometry().contains(widget->geometry()))
-                return WithoutMnemonic(group->Caption());
+        auto* group = qobject_cast<const CDialogGroupBox*>(box.widget);
+        if (group == nullptr || group == widget || !group->geometry().contains(middle))
+            continue;
+        const QSize size = group->size();
+        if (enclosing == nullptr ||
+            size.width() * size.height() < enclosing->width() * enclosing->height())
+            enclosing = group;
     }
-    return {};
+    return enclosing != nullptr ? WithoutMnemonic(enclosing->Caption()) : QString();
+}
+
+void DialogControls::SetCheck(int id, bool checked) {
+    auto* button = qobject_cast<QAbstractButton*>(Item(id));
+    if (button == nullptr || !button->isCheckable())
+        return;
+    m_settingCheck = true;
+    button->setChecked(checked);
+    m_settingCheck = false;
 }
 
 QWidget* CDialogControls::Item(int id) const {

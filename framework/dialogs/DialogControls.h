@@ -7,9 +7,18 @@
 // Items without WS_VISIBLE are not made: they could never be seen, focused
 // or clicked. `page` owns the widgets; this object only indexes them.
 //
-// Notifications: a push button, check box or radio button reports each click
-// (mouse, Space, or an assistive tool's press/toggle action) exactly once as
-// `notify(id, BN_CLICKED)`, through QAbstractButton::clicked only.
+// Notifications: each user action on a button reports exactly once as
+// `notify(id, BN_CLICKED)`. A push button reports its clicks (mouse, Space,
+// Enter as the default button, an assistive tool's Press action). A check
+// box reports every change of its state, whatever made it: a click, Space,
+// an assistive tool's Toggle or Press action, or QAbstractButton::toggle
+// and setChecked; a radio button reports when it becomes checked. SetCheck
+// is the program's own change of a state and reports nothing.
+//
+// Assistive tools: every control with a caption is named by it (without its
+// access-key ampersand); edit boxes are named after their group box. A
+// control inside a group box carries the box's caption as its accessible
+// description, and group boxes are groupings named by their caption.
 //
 // Keyboard, for keys sent to any realised control: Tab and Shift+Tab move
 // the focus along template order over visible, enabled WS_TABSTOP controls,
@@ -55,6 +64,10 @@ public:
     static QString ControlText(const QWidget* widget);
     static void SetControlText(QWidget* widget, const QString& text);
 
+    // Sets the check state of check box or radio button `id` without
+    // reporting it: a change that the program makes, not the user.
+    void SetCheck(int id, bool checked);
+
     // Moves the focus to the next (or previous) tab stop after the focused control.
     void MoveFocus(bool forward);
     // The control that should hold the focus when the form gets it back:
@@ -79,12 +92,13 @@ private:
     void ConnectButtons(const Notify& notify);
     void NameForAssistiveTools();
 
-    // Caption of the first group box whose frame holds `widget`, or empty.
+    // Caption of the smallest group box around the middle of `widget`, or empty.
     QString EnclosingGroupBoxCaption(const QWidget* widget) const;
 
     std::vector<Control> m_controls;
     QAbstractButton* m_defaultButton = nullptr; // BS_DEFPUSHBUTTON: Enter and Return click it
     QPointer<QWidget> m_lastFocus;              // the control that took the focus last
+    bool m_settingCheck = false;                // inside SetCheck: changes are not reported
 };
 
 } // namespace dravontile

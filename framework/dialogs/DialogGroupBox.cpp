@@ -3,6 +3,8 @@
 #include "framework/dialogs/DialogStyle.h"
 #include "framework/resources/DialogTemplate.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace dravontile {
@@ -34,12 +36,25 @@ void DrawEtched(QPainter& painter, const QRect& r, const QColor& dark, const QCo
     fill(x + w - 1, y, 1, h - 1, light);
 }
 
+// Assistive tools see a group box as a grouping named by its caption (as
+// they see a QGroupBox), not as an anonymous filler.
+QAccessibleInterface* GroupingInterface(const QString&, QObject* object) {
+    auto* box = qobject_cast<DialogGroupBox*>(object);
+    return box != nullptr ? new QAccessibleWidget(box, QAccessible::Grouping) : nullptr;
+}
+
 } // namespace
 
 CDialogGroupBox::CDialogGroupBox(const QString& caption, bool flat, bool edged, QWidget* parent)
     : QWidget(parent), m_caption(caption), m_flat(flat), m_edged(edged) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Before anything asks for this box's interface (setAccessibleName does).
+    static const bool groupingInstalled = [] {
+        QAccessible::installFactory(&GroupingInterface);
+        return true;
+    }();
+    Q_UNUSED(groupingInstalled);
     setAccessibleName(caption);
 }
 

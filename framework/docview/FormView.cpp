@@ -4,6 +4,8 @@
 #include "framework/dialogs/DialogControls.h"
 #include "framework/resources/DialogTemplate.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QScrollArea>
 
@@ -66,6 +68,70 @@ void CFormView::OnInitialUpdate() {
     SetScrollSizes(QSize(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy)));
     UpdateData(FALSE);
     CScrollView::OnInitialUpdate();
+}
+
+namespace {
+
+// The form's announcements: an empty widget that assistive tools see as a
+// notification named by its text. Showing it tells them the text; screen
+// readers speak a notification as it comes into sight, wherever the focus
+// is. (Qt 6.4's AT-SPI bridge sends name and description changes without
+// the new text, which screen readers cannot speak.)
+class Announcement : public QWidget {
+public:
+    explicit Announcement(QWidget* parent) : QWidget(parent) {
+        static const bool notificationInstalled = [] {
+            QAccessible::installFactory(&NotificationInterface);
+            return true;
+        }();
+        Q_UNUSED(notificationInstalled);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+
+private:
+    static QAccessibleInterface* NotificationInterface(const QString&, QObject* object) {
+        auto* announcement = dynamic_cast<Announcement*>(object);
+        return announcement != nullptr
+                   ? new QAccessibleWidget(announcement, QAccessible::Notification)
+                   : nullptr;
+    }
+};
+
+} // namespace
+
+void CFormView::ScrollToControl(int id) {
+    QScrollArea* area = ScrollArea();
+    QWidget* control = GetDlgItem(id);
+    if (area == nullptr || control == nullptr || area->widget() == nullptr)
+        return;
+    QWidget* page = area->widget();
+    QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != control && m_controls != nullptr &&
+        m_controls->Contains(focus)) {
+        const QRect both = place.united(QRect(focus->mapTo(page, QPoint(0, 0)), focus->size()));
+        if (both.width() <= area->viewport()->width() &&
+            both.height() <= area->viewport()->height())
+            place = both;
+    }
+    // ensureVisible scrolls least; its margins reach from the middle to the edges.
+    area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                        place.height() / 2 + 1);
+}
+
+void CFormView::AnnounceToAssistiveTools(const QString& text) {
+    QScrollArea* area = ScrollArea();
+    QWidget* page = area != nullptr ? area->widget() : nullptr;
+    if (page == nullptr)
+        return;
+    if (m_announcement == nullptr)
+        m_announcement = new Announcement(page);
+    m_announcement->hide();
+    m_announcement->setAccessibleName(text);
+    m_announcement->show();
 }
 
 } // namespace dravontile

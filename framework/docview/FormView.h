@@ -12,6 +12,8 @@
 #include "framework/dialogs/DialogBaseUnits.h"
 #include "framework/docview/ScrollView.h"
 
+#include <QPointer>
+
 namespace dravontile {
 
 struct DialogTemplate;
@@ -34,6 +36,15 @@ public:
     QWidget* GetDlgItem(int id) const;
     CDialogControls* Controls() const { return m_controls; }
 
+    // Scrolls the form as little as needed to show control `id` whole, and
+    // the focused control of the form with it where both fit the view.
+    void ScrollToControl(int id);
+    // Tells assistive tools `text`, as a screen reader speaks it: a
+    // notification named `text` comes into sight in the form (AT-SPI:
+    // object:state-changed:showing on a "notification"), wherever the
+    // keyboard focus is.
+    void AnnounceToAssistiveTools(const QString& text);
+
     // Runs DoDataExchange once: controls to members with TRUE, members to
     // controls with FALSE. Returns nonzero on success.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
@@ -54,6 +65,7 @@ private:
     const DialogTemplate& m_template;
     DialogBaseUnits m_units;
     CDialogControls* m_controls = nullptr; // owned by the view's widget
+    QPointer<QWidget> m_announcement;     // owned by the page, made by the first announcement
 };
 
 } // namespace dravontile

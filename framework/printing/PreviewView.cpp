@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace dravontile {
@@ -27,18 +28,21 @@ namespace {
 
 const QString kPreviewObjectName = QStringLiteral("PrintPreview");
 
-// Keeps the preview's widget over the whole of the area it covers.
+// Keeps the preview's widget over the whole of the area it covers. The
+// widget is the area's sibling, not its child: assistive tools list only the
+// document windows as a document area's children.
 class CoverFilter : public QObject {
 public:
     CoverFilter(QWidget* cover, QWidget* area) : QObject(cover), m_cover(cover) {
         area->installEventFilter(this);
-        m_cover->setGeometry(area->rect());
+        m_cover->setGeometry(area->geometry());
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && m_cover != nullptr)
-            m_cover->setGeometry(static_cast<QWidget*>(watched)->rect());
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+            m_cover != nullptr)
+            m_cover->setGeometry(static_cast<QWidget*>(watched)->geometry());
         return QObject::eventFilter(watched, event);
     }
 
@@ -46,19 +50,39 @@ private:
     QPointer<QWidget> m_cover;
 };
 
-// The preview's window: it holds the keyboard focus for the whole preview.
-// None of its children takes the focus, and Tab and Shift+Tab do not lead
-// out of it, so no key reaches the document windows it covers. Escape runs
-// `onEscape`.
+// The preview's window: the keyboard focus stays inside it for the whole
+// preview. Tab and Shift+Tab go round the page area and the bar's enabled
+// buttons and never lead out of it, so no key reaches the document windows
+// it covers. Escape runs `onEscape` wherever the focus is inside it.
 class PreviewWindow : public QWidget {
 public:
     PreviewWindow(QWidget* parent, std::function<void()> onEscape)
         : QWidget(parent), m_onEscape(std::move(onEscape)) {
         setFocusPolicy(Qt::StrongFocus);
     }
+    // The widgets that Tab goes round, in order.
+    void SetTabChain(std::vector<QWidget*> chain) { m_chain = std::move(chain); }
 
 protected:
-    bool focusNextPrevChild(bool) override { return true; }
+    bool focusNextPrevChild(bool next) override {
+        std::vector<QWidget*> stops;
+        for (QWidget* widget : m_chain)
+            if (widget->isEnabled() && widget->isVisible())
+                stops.push_back(widget);
+        if (stops.empty())
+            return true;
+        const auto count = static_cast<int>(stops.size());
+        int current = -1;
+        for (int i = 0; i < count; ++i)
+            if (stops[static_cast<std::size_t>(i)]->hasFocus())
+                current = i;
+        const int step = next ? 1 : -1;
+        const int target =
+            current < 0 ? (next ? 0 : count - 1) : ((current + step) % count + count) % count;
+        stops[static_cast<std::size_t>(target)]->setFocus(next ? Qt::TabFocusReason
+                                                               : Qt::BacktabFocusReason);
+        return true;
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape &&
             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -70,6 +94,7 @@ protected:
 
 private:
     std::function<void()> m_onEscape;
+    std::vector<QWidget*> m_chain; // children of this widget
 };
 
 QWidget* CoveredArea(QWidget* frameWidget) {
@@ -97,11 +122,11 @@ CPreviewView* CPreviewView::Start(CFrameWnd* mainFrame, CView* view,
 }
 
 CPreviewView* CPreviewView::FromFrame(const CFrameWnd* mainFrame) {
-    QWidget* area = mainFrame != nullptr ? CoveredArea(mainFrame->GetSafeWidget()) : nullptr;
-    if (area == nullptr)
+    QWidget* frameWidget = mainFrame != nullptr ? mainFrame->GetSafeWidget() : nullptr;
+    if (frameWidget == nullptr)
         return nullptr;
     const QList<QWidget*> covers =
-        area->findChildren<QWidget*>(kPreviewObjectName, Qt::FindDirectChildrenOnly);
+        frameWidget->findChildren<QWidget*>(kPreviewObjectName, Qt::FindDirectChildrenOnly);
     for (QWidget* cover : covers) {
         CWnd* wnd = CWnd::FromWidget(cover);
         if (wnd != nullptr && wnd->IsKindOf(&runtimeClass) &&
@@ -128,7 +153,7 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
         (focus == m_viewWidget || m_viewWidget->isAncestorOf(focus)))
         m_focusBefore = focus;
 
-    auto* cover = new PreviewWindow(area, [this] { Close(); });
+    auto* cover = new PreviewWindow(frameWidget, [this] { Close(); });
     cover->setObjectName(kPreviewObjectName);
     cover->setAccessibleName(QStringLiteral("Print Preview"));
     cover->setAutoFillBackground(true);
@@ -156,7 +181,7 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), bar);
         button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::NoFocus); // clicks and access keys only
+        button->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus
         const auto action = entry.action;
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, action] { (this->*action)(); });
@@ -196,13 +221,17 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     cover->show();
     cover->raise();
     m_preview->updatePreview();
-    // The pages take no focus either: the preview's window keeps it.
+    // The page area as a whole takes the focus, and starts with it: its
+    // name tells which pages show. The scrolling view inside it takes none.
     const QList<QWidget*> inside = m_preview->findChildren<QWidget*>();
     for (QWidget* widget : inside)
         widget->setFocusPolicy(Qt::NoFocus);
-    m_preview->setFocusPolicy(Qt::NoFocus);
-    cover->setFocus(Qt::OtherFocusReason);
+    m_preview->setFocusPolicy(Qt::StrongFocus);
+    std::vector<QWidget*> chain{m_preview};
+    chain.insert(chain.end(), m_buttons.begin(), m_buttons.end());
+    cover->SetTabChain(std::move(chain));
     UpdateButtons();
+    m_preview->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -344,6 +373,12 @@ void CPreviewView::UpdateButtons() {
     m_buttons[NumPageButton]->setEnabled(m_zoomState == 0);
     m_buttons[ZoomInButton]->setEnabled(m_zoomState < 2);
     m_buttons[ZoomOutButton]->setEnabled(m_zoomState > 0);
+    // The pages shown, as assistive tools name the page area.
+    const int last = std::min(count, page + m_pages - 1);
+    const QString name = last > page ? QStringLiteral("Pages %1-%2").arg(page).arg(last)
+                                     : QStringLiteral("Page %1").arg(page);
+    if (m_preview->accessibleName() != name) // each setting tells assistive tools again
+        m_preview->setAccessibleName(name);
 }
 
 } // namespace dravontile

@@ -6,9 +6,12 @@
 // no toolbars, no accelerators; the status bar stays). A bar of its own
 // sits above the pages: "&Print...", "&Next Page", "Pre&v Page",
 // "&Two Page" / "&One Page", "Zoom &In", "Zoom &Out" and "&Close" (status
-// prompt: string 61445, "Close print preview mode"), worked by mouse and
-// access keys. The preview holds the keyboard focus throughout, so keys
-// never reach the covered document windows; Escape closes it. Closing
+// prompt: string 61445, "Close print preview mode"), worked by mouse,
+// access keys, and Space once Tab has brought the focus to them. The page
+// area starts with the focus and is named after the pages it shows ("Page
+// 1", "Pages 1-2"); Tab and Shift+Tab go round it and the bar's enabled
+// buttons. The preview holds the keyboard focus throughout, so keys never
+// reach the covered document windows; Escape closes it. Closing
 // makes the previewed view's window the active one again, with the focus
 // on the control that had it before.
 // The pages are drawn by the view's print loop (CView::RunPrintLoop) on the
@@ -17,8 +20,8 @@
 // The number of pages shown at once (1 or 2) is the application's
 // m_nNumPreviewPages, kept in the settings as "PreviewPages".
 //
-// Ownership: the preview's widget is a child of the main frame's central
-// widget; the CPreviewView deletes itself when that widget goes. Closing
+// Ownership: the preview's widget is a child of the main frame's window,
+// kept over its central widget; the CPreviewView deletes itself when that widget goes. Closing
 // the preview, closing the previewed view's window or destroying the main
 // frame all end it.
 

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -73,7 +74,20 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
                 break;
             }
             case MenuResource::Kind::Item: {
-                QAction* action = popup->addAction(FromView(item.text));
+                // The shortcut after the tab is the action's: Qt shows it in
+                // its column and assistive tools read it as the item's key
+                // binding, apart from the name. The key itself belongs to the
+                // accelerator table: the action's shortcut is live only while
+                // the menu bar holds the keyboard focus, where the table
+                // takes the key first.
+                const QString text = FromView(item.text);
+                const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+                QAction* action = popup->addAction(tab < 0 ? text : text.left(tab));
+                if (tab >= 0) {
+                    action->setShortcut(
+                        QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText));
+                    action->setShortcutContext(Qt::WidgetShortcut);
+                }
                 const UINT command = item.command;
                 action->setData(command);
                 action->setStatusTip(AfxLoadStringField(command, 0));
@@ -112,6 +126,7 @@ BOOL CFrameMenu::SetMenu(UINT id) {
     if (popups == nullptr)
         return FALSE;
     QMenuBar* bar = m_window->menuBar();
+    bar->setStyle(MenuStyle::Instance());
     bar->clear();
     for (QMenu* popup : *popups)
         bar->addMenu(popup);

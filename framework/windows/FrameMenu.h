@@ -5,9 +5,10 @@
 // Each menu resource is built once into QMenus owned by the frame's widget;
 // SetMenu puts the popups of one resource on the frame's QMenuBar. An item
 // sends its command to the frame as WM_COMMAND. Its text keeps the access
-// letter ("&") and shows the text after "\t" as its shortcut (the key itself
-// is handled by the accelerator table, not by the menu). Its status-bar
-// prompt is the first field of its command's string.
+// letter ("&"); the text after "\t" becomes the action's shortcut, shown in
+// the shortcut column and read by assistive tools as the item's key binding
+// (the key itself is handled by the accelerator table, not by the menu).
+// Its status-bar prompt is the first field of its command's string.
 //
 // Before a popup opens, each of its items asks the frame's command route
 // (CCmdUI): an item whose command nobody answers is greyed; items marked

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 
@@ -154,6 +155,15 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
         QApplication::activeModalWidget() != nullptr ||
         QApplication::activePopupWidget() != nullptr)
         return FALSE;
+    // F10 alone opens the first menu of the menu bar, as on other desktops.
+    if (msg->key == Qt::Key_F10 && (msg->modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* main = qobject_cast<QMainWindow*>(window);
+        QMenuBar* bar = main != nullptr ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+        if (bar != nullptr && bar->isVisible() && !bar->actions().isEmpty()) {
+            bar->setActiveAction(bar->actions().front());
+            return TRUE;
+        }
+    }
     return AfxTranslateAccelerator(this, AfxFindAccelerators(m_nIDHelp), *msg);
 }
 

@@ -67,8 +67,8 @@ public:
 
     // Input about to be dispatched (see CWinApp::PreTranslateMessage): key
     // presses for this frame's window run through the accelerator table of
-    // the frame's resource number, except in print preview mode. TRUE
-    // consumes the input.
+    // the frame's resource number, except in print preview mode; F10 alone
+    // opens the menu bar's first menu. TRUE consumes the input.
     virtual BOOL PreTranslateMessage(MSG* msg);
 
     // Print preview mode (CPreviewView): while it is on, the frame shows no

@@ -44,6 +44,16 @@ void CMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
         QProxyStyle::drawControl(element, &greyed, painter, widget);
         return;
     }
+    if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) != 0 &&
+        widget != nullptr && widget->hasFocus()) {
+        // The menu bar in keyboard mode (Alt, F10): its current item shows
+        // highlighted as when its menu is open; base styles such as Fusion
+        // highlight only an open one.
+        QStyleOptionMenuItem current = *item;
+        current.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &current, painter, widget);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The style of the frames' menus (menu bar popups and the document windows'
+// The style of the frames' menus (the menu bar, its popups and the document windows'
 // system menus): the application's style, except that a greyed item can be
 // highlighted, by mouse or keys, like any other, and then shows the
 // highlight bar with its greyed text. It still cannot be carried out, but
-// its prompt shows in the status bar while it is highlighted.
+// its prompt shows in the status bar while it is highlighted. On the menu
+// bar, the current item is highlighted also while the bar has the keyboard
+// without an open menu (after Alt or F10).
 
 #include <QProxyStyle>
 

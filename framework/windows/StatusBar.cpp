@@ -77,7 +77,6 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
         label->setFrameShadow(QFrame::Sunken);
         if (id == ID_SEPARATOR) {
             label->setObjectName(QStringLiteral("MessagePane"));
-            label->setAccessibleName(QStringLiteral("Message"));
             label->setMinimumWidth(1);
             bar->addWidget(label, 1);
         } else {
@@ -87,7 +86,6 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
                 return FALSE;
             }
             label->setObjectName(text);
-            label->setAccessibleName(text);
             label->setAlignment(Qt::AlignCenter);
             const int margins =
                 2 * label->frameWidth() + label->fontMetrics().horizontalAdvance(QLatin1Char(' '));

@@ -8,6 +8,9 @@
 // panes are indicators, each as wide as its string (the indicator's number)
 // and showing that string while its state is on, nothing otherwise. The lock
 // key indicators (ID_INDICATOR_CAPS, _NUM, _SCRL) follow CLockKeyState.
+// Assistive tools read each pane by what it shows: its accessible name is
+// its current text (empty for an indicator that is off), and every change
+// of it reaches them as a name change.
 //
 // Prompts arrive as Qt status tips sent to the frame's window: Create takes
 // them over from the QMainWindow, which would otherwise paint them over the

@@ -27,8 +27,11 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -163,6 +166,68 @@ TEST_F(KeyboardTest, NewAndOpenedFormsHaveTheirFirstTabStopFocused) {
     QTest::mouseClick(first->Page(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(QApplication::focusWidget(), first->GetDlgItem(IDC_ANALYZE));
     run.Exit();
+}
+
+TEST_F(KeyboardTest, AnAcceleratorPressPostedAgainAsTheAccessibilityBridgeDoesRunsNothing) {
+    // What a run of the program shows of the commands' effects.
+    struct State {
+        std::size_t documents;
+        qsizetype windows;
+        QMdiSubWindow* active;
+        int dialogs;
+        bool operator==(const State&) const = default;
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } cases[] = {
+        {"Ctrl+N", Qt::Key_N},
+        {"Ctrl+F4", Qt::Key_F4},
+        {"Ctrl+F6", Qt::Key_F6},
+        {"Ctrl+O", Qt::Key_O},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        AppRun run({QStringLiteral("-Embedding")});
+        ASSERT_TRUE(run.Started());
+        Show(run);
+        run.Command(ID_FILE_NEW);
+        run.Command(ID_FILE_NEW); // three document windows
+        DialogAnswerer answerer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QMdiArea* area = Area(run);
+        const auto now = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return State{run.Documents().size(), area->subWindowList().size(),
+                         area->activeSubWindow(), answerer.Count()};
+        };
+        const State before = now();
+        ASSERT_EQ(before.windows, 3);
+
+        // The press from the window system, through the main window.
+        QWindow* window = MainWidget(run)->windowHandle();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window, test.key, Qt::ControlModifier);
+        QApplication::processEvents();
+        const State once = now();
+        EXPECT_FALSE(once == before) << "the key did nothing";
+
+        // The same press again, posted to the window as the bridge posts
+        // the key presses it held for a listening assistive tool.
+        QCoreApplication::postEvent(window,
+                                    new QKeyEvent(QEvent::KeyPress, test.key, Qt::ControlModifier));
+        QCoreApplication::postEvent(
+            window, new QKeyEvent(QEvent::KeyRelease, test.key, Qt::ControlModifier));
+        QApplication::processEvents();
+        EXPECT_TRUE(now() == once) << "the press ran its command again";
+
+        // A new press of the same key runs its command again.
+        if (test.key == Qt::Key_N) {
+            QTest::keyClick(window, test.key, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(now().documents, once.documents + 1);
+        }
+        run.Exit();
+    }
 }
 
 } // namespace

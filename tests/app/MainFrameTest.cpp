@@ -9,6 +9,7 @@
 #include "form/DravontileView.h"
 #include "framework/core/StandardCommands.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -24,8 +25,15 @@ TEST_F(MainFrameTest, MenuItemsTextsAndSeparatorsOfTheDocumentMenu) {
     ASSERT_NE(file, nullptr);
     QStringList texts;
     const QList<QAction*> actions = file->actions();
-    for (const QAction* action : actions)
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (const QAction* action : actions) {
+        QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('\t') + action->shortcut().toString();
+        texts << text;
+    }
+    // The shortcut is the action's, apart from its name, for assistive tools.
+    EXPECT_EQ(Item(file, ID_FILE_NEW)->text(), QStringLiteral("&New"));
+    EXPECT_EQ(Item(file, ID_FILE_NEW)->shortcutContext(), Qt::WidgetShortcut);
     EXPECT_EQ(texts, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
                                   "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
                                   "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));

@@ -18,6 +18,8 @@
 #                        writes into a subfolder named after its script
 #   DRAVONTILE_PICTURES  the pictures drawn at build time (icons as PNG)
 #   E2E_TIMEOUT          default bound in seconds of every wait (10)
+#   E2E_SCREEN           the X screen's size, WIDTHxHEIGHT (1280x1024)
+#   DRAVONTILE_CLI       the command-line program (dravontile-cli)
 #   E2E_WINDOW_MANAGER   the window manager on the X display (openbox, or
 #                        another that takes --replace, e.g. metacity)
 #   ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS
@@ -175,7 +177,7 @@ e2e_begin() {
   # connections.
   local fifo="$E2E_ROOT/displayfd"
   mkfifo "$fifo" || e2e_fail "cannot make $fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$fifo" \
        >"$E2E_ART/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local display=""

@@ -6,6 +6,7 @@
 #include "framework/dialogs/DialogControls.h"
 #include "knowledge/ScoreBoard.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -262,6 +263,127 @@ TEST_F(DravontileViewTest, AControlFocusedFromTheKeyboardComesIntoSight) {
     EXPECT_TRUE(inSight(box));
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_TRUE(inSight(bloody));
+}
+
+TEST_F(DravontileViewTest, EveryWayOfChangingATickTogglesTheRubricOnce) {
+    const auto doAction = [](QWidget* box, const QString& action) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QAccessibleActionInterface* actions =
+            accessible != nullptr ? accessible->actionInterface() : nullptr;
+        ASSERT_NE(actions, nullptr);
+        actions->doAction(action);
+        // Press clicks the way a mouse click looks: pressed for a moment.
+        auto* button = qobject_cast<QAbstractButton*>(box);
+        EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }, 2000));
+    };
+    const struct {
+        const char* name;
+        std::function<void(CDravontileView*, QAbstractButton*)> change;
+    } ways[] = {
+        {"mouse click", [](CDravontileView* view, QAbstractButton*) { Click(view, kBrown); }},
+        {"Space",
+         [](CDravontileView*, QAbstractButton* box) {
+             box->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(box, Qt::Key_Space);
+         }},
+        {"Toggle action",
+         [&](CDravontileView*, QAbstractButton* box) {
+             doAction(box, QAccessibleActionInterface::toggleAction());
+         }},
+        {"Press action",
+         [&](CDravontileView*, QAbstractButton* box) {
+             doAction(box, QAccessibleActionInterface::pressAction());
+         }},
+        {"QAbstractButton::toggle", [](CDravontileView*, QAbstractButton* box) { box->toggle(); }},
+        {"QAbstractButton::setChecked",
+         [](CDravontileView*, QAbstractButton* box) { box->setChecked(!box->isChecked()); }},
+    };
+    CDravontileView* view = m_windows.NewForm();
+    CDravontileView* other = m_windows.NewForm(); // mirrors the ticks, changing nothing
+    QAbstractButton* box = Button(view, kBrown);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.change(view, box);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(Button(other, kBrown)->isChecked());
+        EXPECT_TRUE(GetScoreBoard().IsRubricSelected(kBrown));
+        EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 1.0);
+        way.change(view, box);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(Button(other, kBrown)->isChecked());
+        EXPECT_FALSE(GetScoreBoard().IsRubricSelected(kBrown));
+        EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 0.0);
+    }
+}
+
+TEST_F(DravontileViewTest, CheckBoxesTellTheirSectionAndGroupBoxesAreNamedGroupings) {
+    CDravontileView* view = m_windows.NewForm();
+    const struct {
+        int id;
+        const char* section;
+    } boxes[] = {
+        {kBloody, "Variety"},
+        {kBrown, "Color"},
+        {kOldCheese, "Smell"},
+        {kWeakness, "Concomitant"},
+        {1161, "Modalities/Aggravation"}, // "85. Sexual excitement ", past its box's edge
+    };
+    for (const auto& box : boxes) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(view->GetDlgItem(box.id));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8(box.section))
+            << "control " << box.id;
+    }
+    QStringList groupings;
+    const QList<QWidget*> children = view->Page()->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+        if (accessible != nullptr && accessible->role() == QAccessible::Grouping)
+            groupings << accessible->text(QAccessible::Name);
+    }
+    groupings.sort();
+    EXPECT_EQ(groupings,
+              (QStringList{"Analysis", "Color", "Concomitant", "General", "Modalities/Aggravation",
+                           "Nature", "Sensations", "Smell", "Stage of life", "Type", "Variety"}));
+}
+
+TEST_F(DravontileViewTest, AnalyzeBringsTheBoxIntoSightAndAnnouncesTheReport) {
+    CDravontileView* view = m_windows.NewForm();
+    QScrollArea* area = view->ScrollArea();
+    ASSERT_LT(area->viewport()->height(), view->Page()->height()); // the form scrolls
+    const auto inSight = [area](const QWidget* control) {
+        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(place);
+    };
+    area->verticalScrollBar()->setValue(0);
+    QWidget* brown = view->GetDlgItem(kBrown);
+    brown->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(brown, Qt::Key_Space);
+    QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
+    ASSERT_FALSE(inSight(box));
+
+    QTest::keyClick(brown, Qt::Key_Return);
+    EXPECT_TRUE(inSight(box));
+    const QString spoken = QStringLiteral(
+        "[Nitricum Acidum 12X, 12C, 30X, 30C], [Lilium Tigrinum  12X, 12C, 30X, 30C], "
+        "[Secale Cor 12X, 12C, 30X, 30C, 200C], [Silicea      12X, 12C, 30X, 30C, 200C], "
+        "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]");
+    // Told as a notification that comes into sight, the focus left alone.
+    const auto notifications = [view] {
+        QStringList shown;
+        const QList<QWidget*> children = view->Page()->findChildren<QWidget*>();
+        for (QWidget* child : children) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible != nullptr && accessible->role() == QAccessible::Notification &&
+                child->isVisible())
+                shown << accessible->text(QAccessible::Name);
+        }
+        return shown;
+    };
+    EXPECT_EQ(notifications(), QStringList{spoken});
+    EXPECT_EQ(QApplication::focusWidget(), brown);
+    EXPECT_EQ(brown->accessibleDescription(), QStringLiteral("Color"));
 }
 
 } // namespace

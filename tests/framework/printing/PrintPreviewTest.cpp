@@ -147,12 +147,24 @@ TEST_F(PrintPreviewTest, KeepsTheKeyboardAndGivesItBackToTheSameView) {
     EXPECT_TRUE(focus == preview->GetSafeWidget() || preview->GetSafeWidget()->isAncestorOf(focus))
         << focus->metaObject()->className();
 
-    // Keys reach neither the hidden view nor the frame's accelerators and
-    // document-window keys.
+    // Tab and Shift+Tab go round the page area and the bar's enabled
+    // buttons, never out of the preview; keys reach neither the hidden view
+    // nor the frame's accelerators and document-window keys.
     const std::size_t documents = DocumentCount();
-    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), preview->GetPreviewWidget());
+    EXPECT_EQ(preview->GetPreviewWidget()->accessibleName(), QStringLiteral("Page 1"));
+    QStringList round;
+    for (int i = 0; i < 6; ++i) {
+        Press(Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        round << (button != nullptr ? button->text() : QStringLiteral("pages"));
+    }
+    EXPECT_EQ(round,
+              (QStringList{"&Print...", "&Two Page", "Zoom &In", "&Close", "pages", "&Print..."}));
     Press(Qt::Key_X);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), preview->GetButton(CPreviewView::CloseButton));
     Press(Qt::Key_X);
     EXPECT_EQ(first->m_box->text(), QString());
     Press(Qt::Key_N, Qt::ControlModifier);

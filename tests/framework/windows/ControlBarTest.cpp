@@ -6,6 +6,7 @@
 #include "framework/core/LockKeyState.h"
 #include "framework/core/StandardCommands.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -58,9 +59,18 @@ TEST_F(ControlBarTest, LockKeyPanesShowTheStateAndKeepTheirWidth) {
     EXPECT_EQ(bar.GetPaneText(1), QStringLiteral("CAP"));
     EXPECT_EQ(bar.GetPaneText(2), QString());
     EXPECT_EQ(bar.GetPaneText(3), QStringLiteral("SCRL"));
+    // Assistive tools read each pane by what it shows.
+    const auto accessibleNames = [&bar] {
+        QStringList names;
+        for (int i = 0; i < bar.GetCount(); ++i)
+            names << QAccessible::queryAccessibleInterface(bar.GetPane(i))->text(QAccessible::Name);
+        return names;
+    };
+    EXPECT_EQ(accessibleNames(), (QStringList{"Ready", "CAP", "", "SCRL"}));
     CLockKeyState::SetSource([] { return LockKeys{}; });
     Idle();
     EXPECT_EQ(bar.GetPaneText(1), QString());
+    EXPECT_EQ(accessibleNames(), (QStringList{"Ready", "", "", ""}));
     EXPECT_EQ(bar.GetPane(1)->width(), capsWidth);
     EXPECT_GE(capsWidth, bar.GetPane(1)->fontMetrics().horizontalAdvance(QStringLiteral("CAP")));
     CLockKeyState::SetSource({});
