@@ -31,7 +31,7 @@ test_packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   fonts-dejavu-core
   python3 dpkg-dev
-  desktop-file-utils appstream lintian libglib2.0-bin xdg-utils libfile-mimeinfo-perl
+  desktop-file-utils appstream appstream-compose lintian libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 )
 
 list_only=0

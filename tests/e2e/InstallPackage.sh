@@ -33,6 +33,7 @@ fail() {
 for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli lintian update-mime-database man readelf python3; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
 done
+appstreamcli compose --help >/dev/null 2>&1 || fail "appstreamcli compose is not installed (appstream-compose)"
 
 metainfo=share/metainfo/org.dravontile.dravontile.metainfo.xml
 icon_sizes=(16 22 24 32 48 64 128 256 512)

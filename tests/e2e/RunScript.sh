@@ -30,7 +30,7 @@ for package in cmake g++ qt6-base-dev fonts-liberation; do
   grep -qx "$package" <<<"$program" || fail "scripts/run.sh would not install $package"
 done
 for package in libgtest-dev libgmock-dev libbenchmark-dev clang clang-format xvfb xdotool \
-               imagemagick openbox weston lintian appstream dpkg-dev $test_only; do
+               imagemagick openbox weston lintian appstream appstream-compose dpkg-dev $test_only; do
   ! grep -qx "$package" <<<"$program" || fail "scripts/run.sh would install $package, which only the tests need"
 done
 

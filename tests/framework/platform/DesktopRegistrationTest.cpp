@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace dravontile {
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
 
     const QByteArray entry = ReadAll(InData(kEntry));
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Sampler\n"
-                                 "Comment=Sample sheets\n"))
+                                 "GenericName=Sheet Sampler\nComment=Sample sheets\n"))
         << entry.constData();
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/Sampler 100%%/bin/sampler-open\" open %f\n"))
         << entry.constData();
@@ -91,7 +93,6 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-sampler-sheet;\n"));
     EXPECT_TRUE(entry.contains("\nIcon=sampler\n"));
     EXPECT_TRUE(entry.contains("\nCategories=Office;Education;\n"));
-    EXPECT_TRUE(entry.contains("\nGenericName=Sheet Sampler\n"));
     EXPECT_TRUE(entry.contains("\nKeywords=sample;sheet;\n"));
     // A desktop starts an entry's actions without a file: none is offered.
     EXPECT_FALSE(entry.contains("Actions=")) << entry.constData();
@@ -196,15 +197,19 @@ TEST_F(DesktopRegistration, UnwritableDataFolderSkipsSilently) {
     EXPECT_TRUE(QFileInfo(m_root.path() + QStringLiteral("/plain-file")).isFile());
 }
 
-// Everything below the data folder, files and folders, relative and sorted.
-QStringList Tree(const QString& root) {
+// Everything below the data folder, files and folders, relative and sorted,
+// one a line; the caches that the tools refresh over what is left are not
+// listed.
+std::string Tree(const QString& root) {
     QStringList paths;
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         paths << QDir(root).relativeFilePath(it.next());
+    paths.removeAll(QStringLiteral("applications/mimeinfo.cache"));
+    paths.removeAll(QStringLiteral("icons/hicolor/icon-theme.cache"));
     paths.sort();
-    return paths;
+    return paths.join(QLatin1Char('\n')).toStdString();
 }
 
 // Unregistering leaves nothing of the registration behind (the folders and
@@ -216,33 +221,31 @@ TEST_F(DesktopRegistration, UnregisterRemovesEverythingWritten) {
     const struct {
         const char* name;
         QString otherFile; // another program's file, kept
-        QStringList left;  // what stays below the data folder
+        const char* left;  // what stays below the data folder
     } cases[] = {
-        {"alone", {}, {}},
-        {"beside another program's entry",
-         QStringLiteral("applications/other.desktop"),
-         {QStringLiteral("applications"), QStringLiteral("applications/other.desktop")}},
-        {"beside another program's icon",
-         QStringLiteral("icons/hicolor/16x16/apps/other.png"),
-         {QStringLiteral("icons"), QStringLiteral("icons/hicolor"),
-          QStringLiteral("icons/hicolor/16x16"), QStringLiteral("icons/hicolor/16x16/apps"),
-          QStringLiteral("icons/hicolor/16x16/apps/other.png")}},
+        {"alone", {}, ""},
+        {"beside another program's entry", QStringLiteral("applications/other.desktop"),
+         "applications\n"
+         "applications/other.desktop"},
+        {"beside another program's icon", QStringLiteral("icons/hicolor/16x16/apps/other.png"),
+         "icons\n"
+         "icons/hicolor\n"
+         "icons/hicolor/16x16\n"
+         "icons/hicolor/16x16/apps\n"
+         "icons/hicolor/16x16/apps/other.png"},
     };
     for (const auto& c : cases) {
         QDir(DataHome()).removeRecursively();
         // Register() makes the folders and, with the tools installed, the
         // caches; then one more program's file.
         ASSERT_TRUE(Registration().Register()) << c.name;
-        if (mimeTool)
+        if (mimeTool) {
             ASSERT_TRUE(QFile::exists(InData(QStringLiteral("mime/globs2")))) << c.name;
+        }
         if (!c.otherFile.isEmpty())
             WriteAll(InData(c.otherFile), "other");
         ASSERT_TRUE(Registration().Unregister()) << c.name;
-        QStringList left = Tree(DataHome());
-        // Tools refresh the caches over what is left.
-        left.removeAll(QStringLiteral("applications/mimeinfo.cache"));
-        left.removeAll(QStringLiteral("icons/hicolor/icon-theme.cache"));
-        EXPECT_EQ(left, c.left) << c.name;
+        EXPECT_EQ(Tree(DataHome()), c.left) << c.name;
     }
 }
 
@@ -342,16 +345,14 @@ TEST_F(DesktopRegistration, StaleUserRegistrationIsRemoved) {
         } else {
             WriteAll(InData(kEntry), "[Desktop Entry]\nTryExec=" + c.tryExec.toUtf8() + "\n");
         }
-        const QStringList before = Tree(DataHome());
+        const std::string before = Tree(DataHome());
         bool refreshDue = false;
         EXPECT_TRUE(CDesktopRegistration(kIdentity, kNames, program,
                                          QStringLiteral("/opt/sampler-open"), {})
                         .RemoveStaleUserFiles(refreshDue))
             << c.name;
         EXPECT_EQ(refreshDue, c.removed) << c.name;
-        QStringList left = Tree(DataHome());
-        left.removeAll(QStringLiteral("icons/hicolor/icon-theme.cache"));
-        EXPECT_EQ(left, c.removed ? QStringList() : before) << c.name;
+        EXPECT_EQ(Tree(DataHome()), c.removed ? std::string() : before) << c.name;
     }
     bool refreshDue = true;
     QDir(DataHome()).removeRecursively();
