@@ -92,10 +92,13 @@ done
 # at start, and the C library's fortified calls in use.
 for program in dravontile dravontile-open dravontile-cli; do
   file="$prefix/bin/$program"
-  readelf -hW "$file" | grep -Eq 'Type: +DYN' || fail "$program is not position-independent"
-  readelf -lW "$file" | grep -q 'GNU_RELRO' || fail "$program has no read-only relocations"
-  readelf -dW "$file" | grep -Eq '\((FLAGS|FLAGS_1)\).*\b(BIND_NOW|NOW)\b' || fail "$program is not bound at start (BIND_NOW)"
-  readelf --dyn-syms -W "$file" | grep -Eq ' __[a-z_]+_chk(@|$)' || fail "$program calls no fortified function"
+  # Read whole before grep -q ends early (a pipe would fail with SIGPIPE).
+  header=$(readelf -hW "$file") segments=$(readelf -lW "$file") dynamic=$(readelf -dW "$file")
+  symbols=$(readelf --dyn-syms -W "$file")
+  grep -Eq 'Type: +DYN' <<<"$header" || fail "$program is not position-independent"
+  grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
+  grep -Eq '\(FLAGS\) +BIND_NOW' <<<"$dynamic" || fail "$program is not bound at start (BIND_NOW)"
+  grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "$program calls no fortified function"
 done
 
 entry="$prefix/share/applications/dravontile.desktop"
@@ -174,11 +177,12 @@ cat "$scratch/compose.log"
 ! grep -Eiq '^ *E: |error' "$scratch/compose.log" || fail "appstreamcli compose reports an error"
 catalogue=$(find "$scratch/catalogue" -name 'dravontile.xml.gz' | head -n 1)
 [ -n "$catalogue" ] || fail "appstreamcli compose wrote no catalogue"
-zcat "$catalogue" | grep -qF '<id>org.dravontile.dravontile</id>' || fail "the catalogue does not list the program"
-zcat "$catalogue" | grep -Eq '<icon type="cached"[^>]*>[^<]*dravontile[^<]*\.png</icon>' ||
-  fail "the catalogue lists the program without its icon:"$'\n'"$(zcat "$catalogue")"
+listing=$(zcat "$catalogue")
+grep -qF '<id>org.dravontile.dravontile</id>' <<<"$listing" || fail "the catalogue does not list the program"
+grep -Eq '<icon type="cached"[^>]*>[^<]*dravontile[^<]*\.png</icon>' <<<"$listing" ||
+  fail "the catalogue lists the program without its icon:"$'\n'"$listing"
 for size in 64x64 128x128; do
-  find "$scratch/catalogue" -path "*icons*/$size/*dravontile*.png" | grep -q . || fail "no $size icon in the catalogue"
+  [ -n "$(find "$scratch/catalogue" -path "*icons*/$size/*dravontile*.png")" ] || fail "no $size icon in the catalogue"
 done
 # No maintainer scripts: the desktop's caches follow dpkg file triggers.
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(postinst|prerm|postrm|preinst)$' &&
