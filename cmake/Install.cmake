@@ -7,15 +7,22 @@
 #   bin/dravontile, bin/dravontile-open, bin/dravontile-cli
 #   share/applications/dravontile.desktop
 #   share/mime/packages/dravontile.xml
-#   share/metainfo/org.dravontile.Dravontile.metainfo.xml   (AppStream)
-#   share/icons/hicolor/{16x16,32x32}/apps/dravontile.png
-#   share/icons/hicolor/{16x16,32x32}/mimetypes/application-x-dravontile-document.png
+#   share/metainfo/org.dravontile.dravontile.metainfo.xml   (AppStream)
+#   share/icons/hicolor/<n>x<n>/apps/dravontile.png      n = 16 22 24 32 48 64 128 256 512
+#   share/icons/hicolor/<n>x<n>/mimetypes/application-x-dravontile-document.png
+#   share/icons/hicolor/scalable/apps/dravontile.svg
+#   share/icons/hicolor/scalable/mimetypes/application-x-dravontile-document.svg
+#   share/kio/servicemenus/dravontile-print.desktop  (a file manager's "Print"
+#                                            for Dravon Documents: KDE)
 #   share/man/man1/{dravontile,dravontile-open,dravontile-cli}.1.gz
 #   share/doc/dravontile/copyright             (from LICENSE)
 #   share/doc/dravontile/changelog.gz          (packaging/changelog.in)
 #
 # The desktop entry and the MIME package are written at build time by the
-# same code that registers the program for the user at every start. The
+# same code that registers the program for the user at every start (a
+# program started from such an installation registers nothing for the user:
+# CDesktopRegistration::IsInstalled, which finds the installation by the
+# bin and share folders below its prefix, recorded here). The
 # Debian package needs no maintainer scripts: the desktop's caches are
 # refreshed by the file triggers of shared-mime-info, desktop-file-utils and
 # hicolor-icon-theme.
@@ -23,7 +30,9 @@
 # Cache variables for whoever builds the package:
 #   DRAVONTILE_MAINTAINER  the package's maintainer, "Name <address>"
 #   DRAVONTILE_HOMEPAGE    the project's web address (package, AppStream
-#                          homepage and screenshot)
+#                          homepage and screenshot): whoever builds the
+#                          package publishes packaging/screenshots/main-window.png
+#                          at <homepage>/screenshots/main-window.png
 
 include(GNUInstallDirs)
 
@@ -75,16 +84,29 @@ endforeach()
 
 install(FILES ${desktop_files_out}/dravontile.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_files_out}/dravontile.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# Printing a case from the file manager's context menu: desktop entries'
+# actions get no file, so the print verb lives with the file manager.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/dravontile-print.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
 
-# Icon 128 is the program's, icon 129 the document type's; res/ draws both at
-# 16 and 32 pixels.
+# The program knows its installation by these folders below the prefix.
+target_compile_definitions(dravontile_platform PRIVATE
+  DRAVONTILE_INSTALL_BINDIR="${CMAKE_INSTALL_BINDIR}" DRAVONTILE_INSTALL_DATADIR="${CMAKE_INSTALL_DATADIR}")
+
+# Icon 128 is the program's, icon 129 the document type's; res/ draws both:
+# 16 and 32 pixels from their pixel art, the other sizes and the SVG from
+# their designs as shapes.
 set(pictures ${PROJECT_BINARY_DIR}/res/pictures)
-foreach(size IN ITEMS 16 32)
+foreach(size IN ITEMS 16 32 ${DRAVONTILE_THEME_ICON_SIZES})
   set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size})
   install(FILES ${pictures}/icon128-${size}.png DESTINATION ${icons}/apps RENAME dravontile.png)
   install(FILES ${pictures}/icon129-${size}.png DESTINATION ${icons}/mimetypes
           RENAME application-x-dravontile-document.png)
 endforeach()
+set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable)
+install(FILES ${pictures}/icon128.svg DESTINATION ${icons}/apps RENAME dravontile.svg)
+install(FILES ${pictures}/icon129.svg DESTINATION ${icons}/mimetypes
+        RENAME application-x-dravontile-document.svg)
 
 # The window programs' manual pages, compressed as Debian installs them.
 set(man_pages "")
@@ -106,7 +128,7 @@ set(DRAVONTILE_HOMEPAGE "https://dravontile.example.org"
     CACHE STRING "The project's web address, without a trailing slash")
 
 # AppStream metadata, for software centres.
-set(metainfo org.dravontile.Dravontile.metainfo.xml)
+set(metainfo org.dravontile.dravontile.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${metainfo}.in ${PROJECT_BINARY_DIR}/desktop/${metainfo} @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -118,7 +118,7 @@ void CDravontileView::OnInitialUpdate() {
 
 void CDravontileView::ShowSelection() {
     const ScoreBoard& board = GetScoreBoard();
-    DialogControls* controls = Controls();
+    CDialogControls* controls = Controls();
     if (controls == nullptr)
         return;
     // The program's own change of the ticks: no click reaches OnRubricClicked.

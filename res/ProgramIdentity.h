@@ -21,6 +21,9 @@ inline constexpr AppIdentity kProgramIdentity{
     .documentMimeType = "application/x-dravontile-document",
     .comment = "Repertorisation aid",
     .categories = "Office;MedicalSoftware;",
+    .genericName = "Homeopathic Repertory",
+    .keywords = "repertory;repertorisation;repertorization;homeopathy;homoeopathy;remedy;"
+                "remedies;symptom;rubric;discharge;",
 };
 
 } // namespace dravontile::res

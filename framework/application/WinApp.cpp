@@ -294,25 +294,34 @@ void CWinApp::RegisterShellFileTypes(BOOL) {
     const QString launcher = FindShellLauncher();
     if (m_identity.programName == nullptr || program.isEmpty() || launcher.isEmpty())
         return;
-    const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
-    const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
-    const UINT documentIcon = m_templates.empty() ? 0 : m_templates.front()->GetResourceId();
-    CDesktopRegistration::Icons icons{
-        GetShellIconPng(programIcon, 16), GetShellIconPng(programIcon, 32),
-        GetShellIconPng(documentIcon, 16), GetShellIconPng(documentIcon, 32)};
-    // A document type without an icon of its own shows the program's.
-    if (icons.document16.isEmpty() && icons.document32.isEmpty()) {
-        icons.document16 = icons.program16;
-        icons.document32 = icons.program32;
-    }
-    // Failure is silent by design. The desktop's caches are nothing the user
-    // waits for: their tools would compete with the first drawing of the
-    // windows, so they start later (StartDueCacheRefresh), and only when a
-    // file changed.
     bool refreshDue = false;
-    if (!CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons)
-             .WriteFiles(refreshDue) ||
-        !refreshDue)
+    // An installed program leaves the user's data folder to the
+    // installation's files, and clears out a per-user registration of its
+    // own that they make superfluous or that names a program gone.
+    const CDesktopRegistration installation(m_identity, DesktopNames(*this), program, launcher, {});
+    if (installation.IsInstalled()) {
+        installation.RemoveStaleUserFiles(refreshDue);
+    } else {
+        const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
+        const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
+        const UINT documentIcon = m_templates.empty() ? 0 : m_templates.front()->GetResourceId();
+        CDesktopRegistration::Icons icons{
+            GetShellIconPng(programIcon, 16), GetShellIconPng(programIcon, 32),
+            GetShellIconPng(documentIcon, 16), GetShellIconPng(documentIcon, 32)};
+        // A document type without an icon of its own shows the program's.
+        if (icons.document16.isEmpty() && icons.document32.isEmpty()) {
+            icons.document16 = icons.program16;
+            icons.document32 = icons.program32;
+        }
+        // Failure is silent by design.
+        if (!CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons)
+                 .WriteFiles(refreshDue))
+            return;
+    }
+    // The desktop's caches are nothing the user waits for: their tools would
+    // compete with the first drawing of the windows, so they start later
+    // (StartDueCacheRefresh), and only when a file changed.
+    if (!refreshDue)
         return;
     m_cacheRefreshDue = true;
     if (qApp != nullptr)

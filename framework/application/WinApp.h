@@ -153,7 +153,9 @@ public:
     // template's document-type string (its type name and file extension):
     // the desktop entry's commands run the launcher of the executable's name
     // (CShellLauncher::LauncherName) found beside the executable, else on
-    // PATH; the icons are GetShellIconPng's. Runs at every start; a folder
+    // PATH; the icons are GetShellIconPng's. An installed program
+    // (CDesktopRegistration::IsInstalled) writes nothing and removes a stale
+    // per-user registration of its own instead. Runs at every start; a folder
     // that cannot be written, no launcher or no program name skips the rest
     // silently. When a file changed, the desktop's caches are refreshed
     // kCacheRefreshDelayMs later, once the windows are up and drawn, or at

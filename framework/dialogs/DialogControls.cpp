@@ -199,7 +199,7 @@ QString CDialogControls::EnclosingGroupBoxCaption(const QWidget* widget) const {
     return enclosing != nullptr ? WithoutMnemonic(enclosing->Caption()) : QString();
 }
 
-void DialogControls::SetCheck(int id, bool checked) {
+void CDialogControls::SetCheck(int id, bool checked) {
     auto* button = qobject_cast<QAbstractButton*>(Item(id));
     if (button == nullptr || !button->isCheckable())
         return;

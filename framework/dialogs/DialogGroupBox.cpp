@@ -39,7 +39,7 @@ void DrawEtched(QPainter& painter, const QRect& r, const QColor& dark, const QCo
 // Assistive tools see a group box as a grouping named by its caption (as
 // they see a QGroupBox), not as an anonymous filler.
 QAccessibleInterface* GroupingInterface(const QString&, QObject* object) {
-    auto* box = qobject_cast<DialogGroupBox*>(object);
+    auto* box = qobject_cast<CDialogGroupBox*>(object);
     return box != nullptr ? new QAccessibleWidget(box, QAccessible::Grouping) : nullptr;
 }
 

@@ -22,6 +22,11 @@ struct AppIdentity {
     const char* comment = nullptr;
     // The desktop entry's Categories, each followed by ";".
     const char* categories = nullptr;
+    // The desktop entry's GenericName (what kind of program it is) and
+    // Keywords (words a desktop's search finds it by, each followed by ";");
+    // nullptr leaves the key out.
+    const char* genericName = nullptr;
+    const char* keywords = nullptr;
 };
 
 } // namespace dravontile

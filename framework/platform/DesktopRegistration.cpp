@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,15 @@
 
 #include <array>
 #include <utility>
+
+// The installation layout below the prefix, from the build (GNUInstallDirs);
+// its defaults otherwise.
+#ifndef DRAVONTILE_INSTALL_BINDIR
+#define DRAVONTILE_INSTALL_BINDIR "bin"
+#endif
+#ifndef DRAVONTILE_INSTALL_DATADIR
+#define DRAVONTILE_INSTALL_DATADIR "share"
+#endif
 
 namespace dravontile {
 
@@ -126,7 +136,9 @@ CDesktopRegistration::CDesktopRegistration(const AppIdentity& identity, Names na
     : m_programName(QString::fromUtf8(identity.programName)),
       m_mimeType(QString::fromUtf8(identity.documentMimeType)),
       m_comment(QString::fromUtf8(identity.comment)),
-      m_categories(QString::fromUtf8(identity.categories)), m_names(std::move(names)),
+      m_categories(QString::fromUtf8(identity.categories)),
+      m_genericName(QString::fromUtf8(identity.genericName)),
+      m_keywords(QString::fromUtf8(identity.keywords)), m_names(std::move(names)),
       m_programPath(std::move(programPath)), m_launcherPath(std::move(launcherPath)),
       m_icons(std::move(icons)) {}
 
@@ -206,6 +218,8 @@ QString CDesktopRegistration::DesktopEntry() const {
     entry += QLatin1String("[Desktop Entry]\n");
     entry += QLatin1String("Type=Application\n");
     entry += QLatin1String("Name=") + m_names.title + QLatin1Char('\n');
+    if (!m_genericName.isEmpty())
+        entry += QLatin1String("GenericName=") + m_genericName + QLatin1Char('\n');
     entry += QLatin1String("Comment=") + m_comment + QLatin1Char('\n');
     entry += QLatin1String("TryExec=") + StringValue(m_programPath) + QLatin1Char('\n');
     entry += QLatin1String("Exec=") + launcher + QLatin1String(" open %f\n");
@@ -214,10 +228,8 @@ QString CDesktopRegistration::DesktopEntry() const {
         entry += QLatin1String("MimeType=") + m_mimeType + QLatin1String(";\n");
     entry += QLatin1String("Terminal=false\n");
     entry += QLatin1String("Categories=") + m_categories + QLatin1Char('\n');
-    entry += QLatin1String("Actions=print;\n");
-    entry += QLatin1String("\n[Desktop Action print]\n");
-    entry += QLatin1String("Name=Print\n");
-    entry += QLatin1String("Exec=") + launcher + QLatin1String(" print %f\n");
+    if (!m_keywords.isEmpty())
+        entry += QLatin1String("Keywords=") + m_keywords + QLatin1Char('\n');
     return entry;
 }
 
@@ -318,25 +330,152 @@ bool CDesktopRegistration::WriteFiles(bool& refreshDue) const {
 bool CDesktopRegistration::Unregister() const {
     if (m_programName.isEmpty())
         return true;
+    bool removedAny = false;
+    const bool removed = RemoveUserFiles(removedAny);
+    RefreshCaches(DataHome(), Wait::UntilDone);
+    return removed;
+}
+
+bool CDesktopRegistration::RemoveUserFiles(bool& removedAny) const {
     const QString dataHome = DataHome();
-    bool removed = true;
+    QStringList paths;
     for (const QList<File>& group : {ProgramFiles(), TypeFiles()}) {
-        for (const File& file : group) {
-            QFile target(dataHome + QLatin1Char('/') + file.path);
-            if (target.exists() && !target.remove())
-                removed = false;
-        }
+        for (const File& file : group)
+            paths << file.path;
     }
     // The icons are listed only when known; remove them all the same.
-    QStringList icons{AppIconPath("16x16"), AppIconPath("32x32")};
+    paths << AppIconPath("16x16") << AppIconPath("32x32");
     if (HasDocumentType())
-        icons << TypeIconPath("16x16") << TypeIconPath("32x32");
-    for (const QString& icon : std::as_const(icons)) {
-        QFile target(dataHome + QLatin1Char('/') + icon);
-        if (target.exists() && !target.remove())
+        paths << TypeIconPath("16x16") << TypeIconPath("32x32");
+    bool removed = true;
+    for (const QString& path : std::as_const(paths)) {
+        QFile target(dataHome + QLatin1Char('/') + path);
+        if (!target.exists())
+            continue;
+        if (target.remove())
+            removedAny = true;
+        else
             removed = false;
     }
-    RefreshCaches(dataHome, Wait::UntilDone);
+    RemoveEmptyRegistration(dataHome);
+    return removed;
+}
+
+void CDesktopRegistration::RemoveEmptyRegistration(const QString& dataHome) {
+    QDir home(dataHome);
+    auto holdsFile = [&](const QString& folder, const QStringList& filters,
+                         const QStringList& except) {
+        QDirIterator files(home.filePath(folder), filters, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            files.next();
+            if (!except.contains(files.fileName()))
+                return true;
+        }
+        return false;
+    };
+    // A compiled MIME database without any package describes no type: it is
+    // update-mime-database's output alone (these files, and a folder of
+    // <type>.xml per media type).
+    if (QFileInfo(home.filePath(QStringLiteral("mime"))).isDir() &&
+        !holdsFile(QStringLiteral("mime/packages"), {}, {})) {
+        static const char* const compiled[] = {
+            "globs", "globs2",        "magic",     "aliases",       "subclasses", "types",
+            "icons", "generic-icons", "treemagic", "XMLnamespaces", "mime.cache", "version"};
+        QDir mime(home.filePath(QStringLiteral("mime")));
+        for (const char* name : compiled)
+            mime.remove(QLatin1String(name));
+        for (const QString& media : mime.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (media == QLatin1String("packages"))
+                continue;
+            QDir types(mime.filePath(media));
+            for (const QString& type : types.entryList({QStringLiteral("*.xml")}, QDir::Files))
+                types.remove(type);
+            mime.rmdir(media);
+        }
+    }
+    // The desktop entries' MIME cache without any entry, and the icon
+    // cache without any icon, likewise.
+    if (!holdsFile(QStringLiteral("applications"), {QStringLiteral("*.desktop")}, {}))
+        home.remove(QStringLiteral("applications/mimeinfo.cache"));
+    if (!holdsFile(QStringLiteral("icons/hicolor"), {}, {QStringLiteral("icon-theme.cache")}))
+        home.remove(QStringLiteral("icons/hicolor/icon-theme.cache"));
+    // The folders Register() makes, deepest first; rmdir leaves any that
+    // still holds something.
+    static const char* const folders[] = {
+        "applications",
+        "mime/packages",
+        "mime",
+        "icons/hicolor/16x16/apps",
+        "icons/hicolor/16x16/mimetypes",
+        "icons/hicolor/16x16",
+        "icons/hicolor/32x32/apps",
+        "icons/hicolor/32x32/mimetypes",
+        "icons/hicolor/32x32",
+        "icons/hicolor",
+        "icons",
+    };
+    for (const char* folder : folders)
+        home.rmdir(QLatin1String(folder));
+}
+
+CDesktopRegistration::InstallLayout CDesktopRegistration::BuildLayout() {
+    return {QStringLiteral(DRAVONTILE_INSTALL_BINDIR), QStringLiteral(DRAVONTILE_INSTALL_DATADIR)};
+}
+
+bool CDesktopRegistration::IsInstalled(const InstallLayout& layout) const {
+    if (m_programName.isEmpty() || layout.binFolder.isEmpty() || layout.dataFolder.isEmpty() ||
+        QDir::isAbsolutePath(layout.binFolder) || QDir::isAbsolutePath(layout.dataFolder))
+        return false;
+    // <prefix>/<binFolder>/<program>: the prefix is what remains of the
+    // program's folder once the bin folder's own parts are taken off.
+    const QString programFolder = QFileInfo(m_programPath).absolutePath();
+    const QString bin = QDir::cleanPath(layout.binFolder);
+    if (!programFolder.endsWith(QLatin1Char('/') + bin))
+        return false;
+    const QString prefix = programFolder.chopped(bin.size() + 1);
+    const QString data = QDir::cleanPath(prefix + QLatin1Char('/') + layout.dataFolder);
+    if (!QFileInfo(data + QStringLiteral("/applications/") + m_programName +
+                   QLatin1String(".desktop"))
+             .isFile())
+        return false;
+    const QString canonicalData = QFileInfo(data).canonicalFilePath();
+    const QStringList folders = DataFolders();
+    for (qsizetype i = 1; i < folders.size(); ++i) { // the system folders, after DataHome()
+        if (QFileInfo(folders.at(i)).canonicalFilePath() == canonicalData)
+            return true;
+    }
+    return false;
+}
+
+bool CDesktopRegistration::RemoveStaleUserFiles(bool& refreshDue) const {
+    refreshDue = false;
+    if (m_programName.isEmpty())
+        return true;
+    QFile entry(DataHome() + QStringLiteral("/applications/") + m_programName +
+                QLatin1String(".desktop"));
+    if (!entry.open(QIODevice::ReadOnly))
+        return true;
+    // TryExec as Register() writes it: one line, the backslash escaped.
+    QString tryExec;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("TryExec=")) {
+            tryExec =
+                QString::fromUtf8(line.mid(8)).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            break;
+        }
+    }
+    entry.close();
+    // A bare name is found on PATH by the desktop: not ours to judge.
+    if (!QDir::isAbsolutePath(tryExec))
+        return true;
+    const QString named = QFileInfo(tryExec).canonicalFilePath();
+    const bool names = !named.isEmpty() && named == QFileInfo(m_programPath).canonicalFilePath();
+    if (!names && QFileInfo::exists(tryExec))
+        return true;
+    bool removedAny = false;
+    const bool removed = RemoveUserFiles(removedAny);
+    refreshDue = removedAny;
     return removed;
 }
 

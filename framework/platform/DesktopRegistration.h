@@ -11,8 +11,9 @@
 // program's identity (AppIdentity):
 //   applications/<program>.desktop           program entry named with the
 //                                            title; Exec runs the launcher
-//                                            with "open %f", action "print"
-//                                            runs it with "print %f"
+//                                            with "open %f" (no actions: a
+//                                            desktop starts them without a
+//                                            file)
 //   mime/packages/<program>.xml              the document MIME type, its
 //                                            comment the document type's
 //                                            name, its glob "*" + extension
@@ -30,6 +31,12 @@
 // returns false and nothing else happens. Cache tools (update-mime-database,
 // update-desktop-database, gtk-update-icon-cache) run with argument lists,
 // never through a shell; a missing tool is skipped.
+//
+// An installed program registers nothing for the user (IsInstalled): the
+// installation's own entry, MIME package and icons in the system data folder
+// serve every user, and copies in the home would override them and outlive
+// the package. It removes instead a per-user registration of its own that
+// names it or a program that no longer exists (RemoveStaleUserFiles).
 
 #include "framework/platform/AppIdentity.h"
 
@@ -83,9 +90,40 @@ public:
     // detached, to the end, even when this program ends first.
     static void StartCacheRefresh();
 
-    // Removes every file that Register() writes, then refreshes the caches.
+    // Removes every file that Register() writes, the desktop's caches over
+    // folders left without any source, and the folders Register() makes
+    // once empty; then refreshes the caches that still cover something.
     // False when a file that exists could not be removed.
     bool Unregister() const;
+
+    // The build's installation layout: the folders of the executables and of
+    // the data below the installation prefix, relative ("bin", "share").
+    struct InstallLayout {
+        QString binFolder;
+        QString dataFolder;
+    };
+    // The layout that this build installs with (GNUInstallDirs).
+    static InstallLayout BuildLayout();
+
+    // True when the program runs from an installation that the desktop
+    // reads: the program's folder is <prefix>/<binFolder> and
+    // <prefix>/<dataFolder> is one of the system data folders
+    // ($XDG_DATA_DIRS, default /usr/local/share:/usr/share) and holds the
+    // program's desktop entry (applications/<program>.desktop). The prefix
+    // is not fixed at build time: a package installs below /usr what was
+    // built for /usr/local, and `cmake --install --prefix` anywhere. A
+    // program in a build folder, or installed where the desktop does not
+    // look, registers itself for the user.
+    bool IsInstalled(const InstallLayout& layout = BuildLayout()) const;
+
+    // Removes a per-user registration of this program that an installation
+    // makes superfluous or that nothing can start: the user's desktop entry
+    // of the program's name whose TryExec is this program's path or a path
+    // that no longer exists. Removes it as Unregister() does, but leaves the
+    // caches to StartCacheRefresh(): refreshDue tells whether they need it.
+    // An entry that names another program which exists is left alone. False
+    // when a file of the stale registration could not be removed.
+    bool RemoveStaleUserFiles(bool& refreshDue) const;
 
     // True when a MIME type other than ours claims our glob.
     bool HasForeignAssociation() const;
@@ -113,12 +151,16 @@ private:
     QList<File> TypeFiles() const;
     enum class Wait { UntilDone, No };
     static void RefreshCaches(const QString& dataHome, Wait wait);
+    bool RemoveUserFiles(bool& removedAny) const;
+    static void RemoveEmptyRegistration(const QString& dataHome);
     static bool CachesBehind(const QList<File>& files, const QString& dataHome);
 
     QString m_programName;
     QString m_mimeType;
     QString m_comment;
     QString m_categories;
+    QString m_genericName;
+    QString m_keywords;
     Names m_names;
     QString m_programPath;
     QString m_launcherPath;

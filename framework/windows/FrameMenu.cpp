@@ -126,7 +126,7 @@ BOOL CFrameMenu::SetMenu(UINT id) {
     if (popups == nullptr)
         return FALSE;
     QMenuBar* bar = m_window->menuBar();
-    bar->setStyle(MenuStyle::Instance());
+    bar->setStyle(CMenuStyle::Instance());
     bar->clear();
     for (QMenu* popup : *popups)
         bar->addMenu(popup);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Registration with the desktop at every start, in the user's data folder:
-#   1. a plain start writes the desktop entry (commands through the launcher
-#      beside the program), the MIME package and the four icons; the
+#   1. a plain start from the build folder writes the desktop entry
+#      (commands through the launcher beside the program, no actions), the
+#      MIME package and the four icons; the
 #      desktop's caches follow after the window shows, by the next start if
 #      the first could not refresh them (here: no cache tools on its PATH);
 #   2. when another type already claims "*.dvn", only the program's own
@@ -56,7 +57,9 @@ fi
 [ -f "$entry" ] || e2e_fail "no desktop entry"
 grep -qxF "TryExec=$DRAVONTILE_PROGRAM" "$entry" || e2e_fail "TryExec does not name the program: $(cat "$entry")"
 grep -q "^Exec=.*$DRAVONTILE_LAUNCHER.* open %f\$" "$entry" || e2e_fail "Exec does not open through the launcher"
-grep -q "^Exec=.*$DRAVONTILE_LAUNCHER.* print %f\$" "$entry" || e2e_fail "no print action through the launcher"
+! grep -q '^Actions=\|^\[Desktop Action' "$entry" || e2e_fail "an action, which the desktop starts without a file"
+grep -qxF 'GenericName=Homeopathic Repertory' "$entry" || e2e_fail "entry lacks its generic name"
+grep -q '^Keywords=repertory;.*homeopathy;' "$entry" || e2e_fail "entry lacks its keywords"
 grep -qxF "MimeType=application/x-dravontile-document;" "$entry" || e2e_fail "entry lacks the MIME type"
 grep -qF '<mime-type type="application/x-dravontile-document">' "$package" || e2e_fail "no MIME package"
 grep -qF '<comment>Dravon Document</comment>' "$package" || e2e_fail "MIME comment"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The unregister switches: "/unregister" (any case) removes the desktop
-# registration and the settings file, shows its message, ends, and writes no
-# settings at exit; with "-Embedding" as well it shows no message.
+# registration (with the folders and caches it made) and the settings file,
+# shows its message, ends, and writes no settings at exit; with "-Embedding"
+# as well it shows no message.
 source "$(dirname "$0")/harness.sh"
 e2e_begin "$0"
 # The main window, with or without the new document in its caption.
@@ -29,6 +30,10 @@ expect_removed() {
   [ ! -e "$entry" ] || e2e_fail "$1: desktop entry still there"
   [ ! -e "$package" ] || e2e_fail "$1: MIME package still there"
   [ ! -e "$settings" ] || e2e_fail "$1: settings file still there (or written again at exit)"
+  # Nor the folders and the desktop's caches that the registration made.
+  local left
+  left=$(cd "$XDG_DATA_HOME" && find . -mindepth 1)
+  [ -z "$left" ] || e2e_fail "$1: left in the data folder:"$'\n'"$left"
 }
 
 register_and_remember

@@ -464,7 +464,7 @@ _e2e_regex_quote() {
 }
 
 # e2e_desktop_exec ENTRY GROUP FILE: runs, through e2e_start, the Exec command
-# of group GROUP ("Desktop Entry", or "Desktop Action print") of the desktop
+# of group GROUP ("Desktop Entry", or an action's "Desktop Action NAME") of the desktop
 # entry file ENTRY with FILE for %f, unquoted and unescaped as the desktop
 # entry rules say (no shell involved).
 e2e_desktop_exec() {

@@ -1,11 +1,14 @@
 #include "framework/platform/DesktopRegistration.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace dravontile {
 
@@ -29,6 +32,8 @@ constexpr AppIdentity kIdentity{
     .documentMimeType = "application/x-sampler-sheet",
     .comment = "Sample sheets",
     .categories = "Office;Education;",
+    .genericName = "Sheet Sampler",
+    .keywords = "sample;sheet;",
 };
 const CDesktopRegistration::Names kNames{QStringLiteral("Sampler"), QStringLiteral("Sampler Sheet"),
                                          QStringLiteral(".smp")};
@@ -80,7 +85,7 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
 
     const QByteArray entry = ReadAll(InData(kEntry));
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\nType=Application\nName=Sampler\n"
-                                 "Comment=Sample sheets\n"))
+                                 "GenericName=Sheet Sampler\nComment=Sample sheets\n"))
         << entry.constData();
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/Sampler 100%%/bin/sampler-open\" open %f\n"))
         << entry.constData();
@@ -88,8 +93,10 @@ TEST_F(DesktopRegistration, WritesEntryPackageAndIcons) {
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-sampler-sheet;\n"));
     EXPECT_TRUE(entry.contains("\nIcon=sampler\n"));
     EXPECT_TRUE(entry.contains("\nCategories=Office;Education;\n"));
-    EXPECT_TRUE(entry.contains("\n[Desktop Action print]\nName=Print\n"
-                               "Exec=\"/opt/Sampler 100%%/bin/sampler-open\" print %f\n"));
+    EXPECT_TRUE(entry.contains("\nKeywords=sample;sheet;\n"));
+    // A desktop starts an entry's actions without a file: none is offered.
+    EXPECT_FALSE(entry.contains("Actions=")) << entry.constData();
+    EXPECT_FALSE(entry.contains("[Desktop Action")) << entry.constData();
 
     const QByteArray package = ReadAll(InData(kPackage));
     EXPECT_TRUE(package.contains("<mime-type type=\"application/x-sampler-sheet\">"));
@@ -190,18 +197,169 @@ TEST_F(DesktopRegistration, UnwritableDataFolderSkipsSilently) {
     EXPECT_TRUE(QFileInfo(m_root.path() + QStringLiteral("/plain-file")).isFile());
 }
 
+// Everything below the data folder, files and folders, relative and sorted,
+// one a line; the caches that the tools refresh over what is left are not
+// listed.
+std::string Tree(const QString& root) {
+    QStringList paths;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(root).relativeFilePath(it.next());
+    paths.removeAll(QStringLiteral("applications/mimeinfo.cache"));
+    paths.removeAll(QStringLiteral("icons/hicolor/icon-theme.cache"));
+    paths.sort();
+    return paths.join(QLatin1Char('\n')).toStdString();
+}
+
+// Unregistering leaves nothing of the registration behind (the folders and
+// the desktop's caches it made included) but what other programs' files
+// still need.
 TEST_F(DesktopRegistration, UnregisterRemovesEverythingWritten) {
-    ASSERT_TRUE(Registration().Register());
-    WriteAll(InData(QStringLiteral("applications/other.desktop")), "[Desktop Entry]\n");
-    ASSERT_TRUE(Registration().Unregister());
-    EXPECT_FALSE(QFile::exists(InData(kEntry)));
-    EXPECT_FALSE(QFile::exists(InData(kPackage)));
-    for (const QString& icon : kIcons)
-        EXPECT_FALSE(QFile::exists(InData(icon))) << icon.toStdString();
-    EXPECT_TRUE(QFile::exists(InData(QStringLiteral("applications/other.desktop"))));
-    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
-        EXPECT_FALSE(ReadAll(InData(QStringLiteral("mime/globs2"))).contains("sampler"));
+    const bool mimeTool =
+        !QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty();
+    const struct {
+        const char* name;
+        QString otherFile; // another program's file, kept
+        const char* left;  // what stays below the data folder
+    } cases[] = {
+        {"alone", {}, ""},
+        {"beside another program's entry", QStringLiteral("applications/other.desktop"),
+         "applications\n"
+         "applications/other.desktop"},
+        {"beside another program's icon", QStringLiteral("icons/hicolor/16x16/apps/other.png"),
+         "icons\n"
+         "icons/hicolor\n"
+         "icons/hicolor/16x16\n"
+         "icons/hicolor/16x16/apps\n"
+         "icons/hicolor/16x16/apps/other.png"},
+    };
+    for (const auto& c : cases) {
+        QDir(DataHome()).removeRecursively();
+        // Register() makes the folders and, with the tools installed, the
+        // caches; then one more program's file.
+        ASSERT_TRUE(Registration().Register()) << c.name;
+        if (mimeTool) {
+            ASSERT_TRUE(QFile::exists(InData(QStringLiteral("mime/globs2")))) << c.name;
+        }
+        if (!c.otherFile.isEmpty())
+            WriteAll(InData(c.otherFile), "other");
+        ASSERT_TRUE(Registration().Unregister()) << c.name;
+        EXPECT_EQ(Tree(DataHome()), c.left) << c.name;
     }
+}
+
+// Another program's MIME package keeps the compiled database and its folders.
+TEST_F(DesktopRegistration, UnregisterKeepsAnotherProgramsMimeDatabase) {
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        GTEST_SKIP() << "update-mime-database is not installed";
+    WriteAll(InData(QStringLiteral("mime/packages/other.xml")),
+             "<?xml version=\"1.0\"?>\n<mime-info "
+             "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"
+             "<mime-type type=\"application/x-other\"><glob "
+             "pattern=\"*.oth\"/></mime-type></mime-info>\n");
+    ASSERT_TRUE(Registration().Register());
+    ASSERT_TRUE(Registration().Unregister());
+    EXPECT_FALSE(QFile::exists(InData(kPackage)));
+    const QByteArray globs = ReadAll(InData(QStringLiteral("mime/globs2")));
+    EXPECT_TRUE(globs.contains("application/x-other:*.oth")) << globs.constData();
+    EXPECT_FALSE(globs.contains("sampler")) << globs.constData();
+}
+
+// An installation is found by its layout below any prefix, and only when
+// the desktop reads its data folder and the program's entry is there.
+TEST_F(DesktopRegistration, InstallationIsFoundByItsLayout) {
+    const QString prefix = m_root.path() + QStringLiteral("/usr");
+    WriteAll(prefix + QStringLiteral("/share/applications/sampler.desktop"), "[Desktop Entry]\n");
+    WriteAll(prefix + QStringLiteral("/bin/sampler"), "");
+    WriteAll(m_root.path() + QStringLiteral("/build/bin/sampler"), "");
+    ASSERT_TRUE(QFile::link(prefix, m_root.path() + QStringLiteral("/link")));
+    const CDesktopRegistration::InstallLayout standard{QStringLiteral("bin"),
+                                                       QStringLiteral("share")};
+    const struct {
+        const char* name;
+        QString program;
+        QString dataDirs;
+        CDesktopRegistration::InstallLayout layout;
+        bool installed;
+    } cases[] = {
+        {"installed", prefix + QStringLiteral("/bin/sampler"),
+         QStringLiteral("/nowhere:") + prefix + QStringLiteral("/share"), standard, true},
+        {"data folder written with a trailing slash", prefix + QStringLiteral("/bin/sampler"),
+         prefix + QStringLiteral("/share/"), standard, true},
+        {"reached through a link", m_root.path() + QStringLiteral("/link/bin/sampler"),
+         prefix + QStringLiteral("/share"), standard, true},
+        {"other folder names",
+         prefix + QStringLiteral("/games/sampler"),
+         prefix + QStringLiteral("/share"),
+         {QStringLiteral("games"), QStringLiteral("share")},
+         true},
+        {"a build folder", m_root.path() + QStringLiteral("/build/bin/sampler"),
+         prefix + QStringLiteral("/share"), standard, false},
+        {"data folder the desktop does not read", prefix + QStringLiteral("/bin/sampler"),
+         QStringLiteral("/nowhere"), standard, false},
+        {"program outside the bin folder", prefix + QStringLiteral("/sampler"),
+         prefix + QStringLiteral("/share"), standard, false},
+        {"installed elsewhere than the build said",
+         prefix + QStringLiteral("/bin/sampler"),
+         prefix + QStringLiteral("/share"),
+         {QStringLiteral("bin"), QStringLiteral("data")},
+         false},
+    };
+    for (const auto& c : cases) {
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(c.dataDirs));
+        const CDesktopRegistration registration(kIdentity, kNames, c.program,
+                                                QStringLiteral("/opt/sampler-open"), {});
+        EXPECT_EQ(registration.IsInstalled(c.layout), c.installed) << c.name;
+    }
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(prefix + QStringLiteral("/share")));
+    QFile::remove(prefix + QStringLiteral("/share/applications/sampler.desktop"));
+    EXPECT_FALSE(Registration().IsInstalled(standard)) << "without the program's entry";
+}
+
+// A per-user registration that names this program, or a program gone, is
+// removed whole; one of another program that exists, or a bare name, stays.
+TEST_F(DesktopRegistration, StaleUserRegistrationIsRemoved) {
+    const QString program = m_root.path() + QStringLiteral("/usr/bin/sampler");
+    const QString other = m_root.path() + QStringLiteral("/build/bin/sampler");
+    WriteAll(program, "");
+    WriteAll(other, "");
+    const struct {
+        const char* name;
+        QString tryExec;
+        bool removed;
+    } cases[] = {
+        {"this program", program, true},
+        {"a program gone", m_root.path() + QStringLiteral("/gone/bin/sampler"), true},
+        {"another program", other, false},
+        {"a bare name", QStringLiteral("sampler"), false},
+    };
+    for (const auto& c : cases) {
+        QDir(DataHome()).removeRecursively();
+        if (QDir::isAbsolutePath(c.tryExec)) {
+            ASSERT_TRUE(CDesktopRegistration(kIdentity, kNames, c.tryExec,
+                                             QStringLiteral("/opt/sampler-open"),
+                                             {"app16", {}, {}, {}})
+                            .Register())
+                << c.name;
+        } else {
+            WriteAll(InData(kEntry), "[Desktop Entry]\nTryExec=" + c.tryExec.toUtf8() + "\n");
+        }
+        const std::string before = Tree(DataHome());
+        bool refreshDue = false;
+        EXPECT_TRUE(CDesktopRegistration(kIdentity, kNames, program,
+                                         QStringLiteral("/opt/sampler-open"), {})
+                        .RemoveStaleUserFiles(refreshDue))
+            << c.name;
+        EXPECT_EQ(refreshDue, c.removed) << c.name;
+        EXPECT_EQ(Tree(DataHome()), c.removed ? std::string() : before) << c.name;
+    }
+    bool refreshDue = true;
+    QDir(DataHome()).removeRecursively();
+    EXPECT_TRUE(
+        CDesktopRegistration(kIdentity, kNames, program, QStringLiteral("/opt/sampler-open"), {})
+            .RemoveStaleUserFiles(refreshDue));
+    EXPECT_FALSE(refreshDue) << "nothing registered, nothing to refresh";
 }
 
 TEST_F(DesktopRegistration, ControlCharacterInAPathWritesNothing) {
