@@ -96,8 +96,8 @@ TEST_F(DocumentFileTest, WritesIntoNewFoldersUnlessOneCannotBeMade) {
     // A regular file stands where a folder would have to be made.
     WriteBytes(PathOf("plain"), "kept");
     CFileException error;
-    EXPECT_FALSE(CDocumentFile::WriteWholeInNewFolders(PathOf("plain/inside/file.txt"), "lost",
-                                                       &error));
+    EXPECT_FALSE(
+        CDocumentFile::WriteWholeInNewFolders(PathOf("plain/inside/file.txt"), "lost", &error));
     EXPECT_EQ(error.GetCause(), CFileException::badPath);
     EXPECT_EQ(ReadBytes(PathOf("plain")), QByteArray("kept"));
 }
