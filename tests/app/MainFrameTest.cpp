@@ -117,7 +117,8 @@ TEST_F(MainFrameTest, RecentFilesReplaceThePlaceholderInBothFileMenus) {
         EXPECT_EQ(texts.mid(texts.size() - 4),
                   (QStringList{"&1 /tmp/c.dvn", "&2 /tmp/b.dvn", "&3 /tmp/a.dvn", "E&xit"}))
             << round;
-        EXPECT_EQ(Item(file, ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
+        EXPECT_EQ(Item(file, ID_FILE_MRU_FILE1)->statusTip(),
+                  QStringLiteral("Open this document: /tmp/c.dvn"));
     }
 }
 

@@ -26,13 +26,21 @@ open_documents() {
   timeout 120 /usr/bin/python3 - "$program" "$(dirname "$0")" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[2])
+import time
 import a11y
-app = a11y.application(int(sys.argv[1]))
+app = None
+for _ in range(150):
+    app = a11y.application(int(sys.argv[1]))
+    if app is not None:
+        break
+    time.sleep(0.2)
+if app is None:
+    sys.exit("the program is not on the accessibility bus")
 names = []
 for node in a11y.walk(app):
     try:
         name = node.get_name() or ""
-        if node.get_role_name() == "internal frame" and name.endswith(".dvn"):
+        if node.get_role_name() == "frame" and name.endswith(".dvn") and " - " not in name:
             names.append(name)
     except Exception:
         continue
@@ -60,7 +68,7 @@ burst a 150
 e2e_running "$program" || e2e_fail "the first program ended"
 [ "$(e2e_count_programs)" = 1 ] || e2e_fail "$(e2e_count_programs) programs run after the burst, expected 1"
 expected=$(for i in $(seq -w 1 150); do echo "a-$i.dvn"; done)
-documents=$(open_documents)
+documents=$(open_documents) || e2e_fail "cannot list the open documents"
 [ "$documents" = "$expected" ] ||
   e2e_fail "documents open after the burst differ: $(diff <(echo "$expected") <(echo "$documents") | head -20)"
 e2e_screenshot after-burst
@@ -78,7 +86,7 @@ burst b 150
 kill "${holders[@]}" 2>/dev/null || true
 [ "$(e2e_count_programs)" = 1 ] || e2e_fail "$(e2e_count_programs) programs run after the second burst, expected 1"
 expected=$( (echo "$expected"; for i in $(seq -w 1 150); do echo "b-$i.dvn"; done) | sort)
-documents=$(open_documents)
+documents=$(open_documents) || e2e_fail "cannot list the open documents"
 [ "$documents" = "$expected" ] ||
   e2e_fail "documents open after the second burst differ: $(diff <(echo "$expected") <(echo "$documents") | head -20)"
 
