@@ -3,6 +3,7 @@
 #include "cli/CsvOutput.h"
 #include "engine/Explanation.h"
 #include "engine/ExplanationChart.h"
+#include "cli/FileDescriptorBuffer.h"
 #include "cli/JsonOutput.h"
 #include "engine/TextFormat.h"
 #include "engine/Analysis.h"
@@ -11,7 +12,9 @@
 #include "knowledge/ScoreBoard.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -71,7 +74,18 @@ struct Step {
 // replaced and overlong text is cut.
 struct UsageError {
     std::string message;
+    int status = kUsageError;
 };
+
+// Standard input that could not be read (a folder, an I/O error).
+constexpr int kFailure = 1;
+
+// The cause of a failed read of `in`, 0 when none failed (or `in` does not
+// tell, as a string stream never fails to read).
+int ReadError(const std::istream& in) {
+    const auto* buffer = dynamic_cast<const CFileDescriptorBuffer*>(in.rdbuf());
+    return buffer != nullptr ? buffer->Error() : 0;
+}
 
 std::string Quote(std::string_view text) {
     constexpr std::size_t kMaxShown = 64;
@@ -108,7 +122,7 @@ std::optional<Step> ParseStep(std::string_view token, std::optional<UsageError>&
 
 int Fail(std::ostream& err, const UsageError& error) {
     err << kProgram << ": " << error.message << '\n';
-    return kUsageError;
+    return error.status;
 }
 
 // The arguments of `run` and `explain`: an optional "--json" (or, where
@@ -131,23 +145,7 @@ std::optional<UsageError> ReadSteps(std::string_view command,
         list.csv = true;
         args = args.subspan(1);
     }
-    std::vector<std::string> tokens;
-    if (args.size() == 1 && args.front() == kStdinSteps) {
-        for (std::string token; in >> token;) {
-            tokens.push_back(std::move(token));
-        }
-        if (tokens.empty()) {
-            return UsageError{prefix + "empty input, no steps on standard input"};
-        }
-    } else {
-        if (args.empty()) {
-            return UsageError{prefix + "no steps given"};
-        }
-        tokens.assign(args.begin(), args.end());
-    }
-
-    list.steps.reserve(tokens.size());
-    for (const std::string& token : tokens) {
+    const auto add = [&](std::string_view token) -> std::optional<UsageError> {
         if (token == kStdinSteps) {
             return UsageError{prefix + "'-' must be the only step"};
         }
@@ -157,6 +155,32 @@ std::optional<UsageError> ReadSteps(std::string_view command,
             return error;
         }
         list.steps.push_back(*step);
+        return std::nullopt;
+    };
+    if (args.size() == 1 && args.front() == kStdinSteps) {
+        // Each step is checked as it is read: only the parsed steps are kept.
+        for (std::string token; in >> token;) {
+            if (std::optional<UsageError> error = add(token)) {
+                return error;
+            }
+        }
+        if (const int cause = ReadError(in)) {
+            return UsageError{prefix + "cannot read standard input: " + std::strerror(cause),
+                              kFailure};
+        }
+        if (list.steps.empty()) {
+            return UsageError{prefix + "empty input, no steps on standard input"};
+        }
+        return std::nullopt;
+    }
+    if (args.empty()) {
+        return UsageError{prefix + "no steps given"};
+    }
+    list.steps.reserve(args.size());
+    for (const std::string_view token : args) {
+        if (std::optional<UsageError> error = add(token)) {
+            return error;
+        }
     }
     return std::nullopt;
 }
@@ -167,8 +191,9 @@ int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
     if (const std::optional<UsageError> error = ReadSteps("run", args, in, list)) {
         return Fail(err, *error);
     }
+    // Each analysis goes out as soon as it is made: memory stays that of one,
+    // and output that cannot be written ends the run (see RunCommandLine).
     ScoreBoard board;
-    std::string output;
     for (const Step& step : list.steps) {
         if (!step.analyze) {
             ToggleRubric(board, step.rubric);
@@ -176,13 +201,14 @@ int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
         }
         const AnalysisResult result = RunAnalysis(board);
         if (list.json) {
-            output += AnalysisToJson(board, result, RankRemedies(board));
-            output += '\n';
+            out << AnalysisToJson(board, result, RankRemedies(board)) << '\n';
         } else {
-            output += ToTerminalLines(result.BoxText);
+            out << ToTerminalLines(result.BoxText);
+        }
+        if (!out) {
+            break;
         }
     }
-    out << output;
     return 0;
 }
 
@@ -211,10 +237,8 @@ int Explain(std::span<const std::string_view> args, std::istream& in, std::ostre
     return 0;
 }
 
-} // namespace
-
-int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int Dispatch(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
     if (args.empty()) {
         return Fail(err, UsageError{"missing command (try --help)"});
     }
@@ -256,6 +280,26 @@ int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std
         return 0;
     }
     return Fail(err, UsageError{"unknown command " + Quote(command) + " (try --help)"});
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    // Every command writes to `out` only; whether all of it arrived is known
+    // once it is flushed. Output lost is a failure, never a success.
+    const int status = Dispatch(args, in, out, err);
+    if (out.flush()) {
+        return status;
+    }
+    const auto* buffer = dynamic_cast<const CFileDescriptorBuffer*>(out.rdbuf());
+    const int cause = buffer != nullptr ? buffer->Error() : 0;
+    // A reader that went away (`| head`) wants no more: no message.
+    if (cause != EPIPE) {
+        err << kProgram << ": cannot write the output"
+            << (cause != 0 ? std::string(": ") + std::strerror(cause) : std::string()) << '\n';
+    }
+    return kOutputError;
 }
 
 } // namespace dravontile

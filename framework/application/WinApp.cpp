@@ -7,6 +7,7 @@
 #include "framework/platform/SettingsStore.h"
 #include "framework/platform/ShellLauncher.h"
 #include "framework/platform/ShellRequestServer.h"
+#include "framework/platform/TerminationSignals.h"
 #include "framework/core/CmdUI.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
@@ -161,6 +162,14 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     }
     case CCommandLineInfo::FileDDE:
         m_nCmdShow = SW_HIDE;
+        // Started for a request of the desktop that never comes (its launcher
+        // gave up, or handed it to another program): end, rather than stay
+        // hidden for ever.
+        if (qApp != nullptr)
+            QTimer::singleShot(kShellRequestWaitMs, qApp, [this] {
+                if (!m_shellRequestSeen)
+                    PostQuit();
+            });
         return TRUE;
     case CCommandLineInfo::AppUnregister:
         UnregisterShellFileTypes();
@@ -346,6 +355,7 @@ QByteArray CWinApp::GetShellIconPng(UINT, int) const {
 }
 
 BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
+    m_shellRequestSeen = true;
     if (arguments.isEmpty())
         return FALSE;
     const CString& path = arguments.front();
@@ -403,13 +413,23 @@ int AfxWinMain() {
     if (app == nullptr)
         return 1;
     CInputMessageFilter::Install();
+    // Asked to end by a signal (a logout, `kill`), the program ends as its
+    // Exit command ends it: windows closed, settings written, socket removed.
+    // Every event loop ends, a modal one included.
+    CTerminationSignals termination;
+    QObject::connect(&termination, &CTerminationSignals::received, [app] {
+        app->OnAppExit();
+        QCoreApplication::exit(0);
+    });
     if (!app->InitInstance()) {
         if (CWnd* main = app->m_pMainWnd)
             main->DestroyWindow();
         app->ExitInstance();
         return app->m_startupExitCode;
     }
-    QApplication::exec();
+    // A signal handled while starting found no main loop to end yet.
+    if (!termination.WasReceived())
+        QApplication::exec();
     return app->ExitInstance();
 }
 

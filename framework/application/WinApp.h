@@ -139,6 +139,8 @@ public:
     CPrintSession& GetPrintSession() { return m_printSession; }
     // Set by an unregister run: no settings are written at exit.
     bool m_skipSaveSettings = false;
+    // Set by the first request of the desktop (OnDDECommand).
+    bool m_shellRequestSeen = false;
 
     // ---- Desktop integration ----
     //
@@ -162,6 +164,10 @@ public:
     // ExitInstance if the program ends sooner.
     void RegisterShellFileTypes(BOOL compat = FALSE);
     static constexpr int kCacheRefreshDelayMs = 2000;
+    // A program started hidden for the desktop's request ("/dde") that has
+    // had no request this long after its start ends by itself: the launcher
+    // gives up after CShellLauncher::kStartTimeoutMs.
+    static constexpr int kShellRequestWaitMs = 20000;
     // Carries out one request of the desktop, `arguments` as the request
     // carried them (absolute file path first):
     //   "open"    shows the main window (restored if minimised), brings it to

@@ -1,6 +1,6 @@
 #include "framework/platform/DesktopRegistration.h"
 
-#include "framework/platform/AtomicFile.h"
+#include "framework/platform/DocumentFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -317,7 +317,7 @@ bool CDesktopRegistration::WriteFiles(bool& refreshDue) const {
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == file.content)
             continue;
         existing.close();
-        if (!CAtomicFile::Write(path, file.content))
+        if (!CDocumentFile::WriteWholeInNewFolders(path, file.content))
             return false;
         refreshDue = true;
     }

@@ -1,5 +1,6 @@
 #include "framework/platform/DocumentFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -109,6 +110,13 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
         return false;
     }
     return true;
+}
+
+bool CDocumentFile::WriteWholeInNewFolders(const QString& path, const QByteArray& contents,
+                                           CFileException* error) {
+    if (!IsImpossibleName(path))
+        QDir().mkpath(QFileInfo(path).absolutePath()); // a failure shows in the write
+    return WriteWhole(path, contents, error);
 }
 
 bool CDocumentFile::OpenForReading(const QString& path, QFile& file, CFileException* error) {

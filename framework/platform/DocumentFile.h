@@ -10,7 +10,8 @@ class QFile;
 namespace dravontile {
 
 // The file operations behind a document's Save, Save As and Open, with the
-// failure causes the program's messages need (see CFileException).
+// failure causes the program's messages need (see CFileException). WriteWhole
+// is also the one way the program writes any file of its own whole.
 class CDocumentFile {
 public:
     // Makes `contents` the whole content of the file `path`, replacing any file
@@ -33,6 +34,10 @@ public:
     // cause of the system (see CFileException::OsErrorToCause).
     static bool WriteWhole(const QString& path, const QByteArray& contents,
                            CFileException* error = nullptr);
+    // The same, first making whatever folders on the way to `path` are
+    // missing (for the program's own files: settings, desktop registration).
+    static bool WriteWholeInNewFolders(const QString& path, const QByteArray& contents,
+                                       CFileException* error = nullptr);
 
     // Opens `path` for reading into `file` (which must not be open) WITHOUT
     // reading anything: opening costs the same for an empty file and for a

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace dravontile {
 
 CRecentFileList::CRecentFileList(int size, const QString& section, const QString& entryStem,
@@ -82,7 +84,14 @@ QString CRecentFileList::AbbreviatePath(const QString& path, int maxLength) {
     if (path.size() <= maxLength)
         return path;
     const QString name = path.sliced(path.lastIndexOf(u'/') + 1);
-    if (name.size() >= maxLength)
+    if (name.size() > maxLength) {
+        // Cut in the middle: the start and the end (the extension) stay.
+        constexpr qsizetype kEllipsis = 3;
+        const qsizetype kept = std::max<qsizetype>(maxLength - kEllipsis, 2);
+        const qsizetype tail = kept / 2;
+        return name.first(kept - tail) + QStringLiteral("...") + name.last(tail);
+    }
+    if (name.size() == maxLength)
         return name;
     const QString root = path.startsWith(u'/') ? QStringLiteral("/") : QString();
     // `rest` is the part after the root; each round drops its first folder.

@@ -27,12 +27,15 @@ class CSettingsStore;
 //      folders are left out from the front of the rest, one at a time, the
 //      left-out part written "...", until the text fits.
 //   3. If even root + ".../" + name is too long, only the file's name is
-//      shown, however long it is.
+//      shown; a name longer than `maxLength` itself is cut in the middle,
+//      its start and end kept around "..." (the menu item's prompt in the
+//      status bar shows the whole path).
 // With maxLength 30:
 //     /home/anna/a.dvn                           -> /home/anna/a.dvn
 //     /home/anna/cases/2024/spring/Smith.dvn     -> /.../2024/spring/Smith.dvn
 //     /home/anna/a-rather-long-folder-name/x.dvn -> /.../x.dvn
-//     /home/anna/Smith-Jones-first-visit-2024.dvn -> Smith-Jones-first-visit-2024.dvn
+//     /home/anna/Smith-Jones-first-visit-2024.dvn -> Smith-Jones-fi...isit-2024.dvn
+//     /home/anna/Smith-Jones-first-and-second-visit.dvn -> Smith-Jones-fi...ond-visit.dvn
 //     /home/anna/Smith.dvn, current dir /home/anna -> Smith.dvn
 //
 // When GetCount() is 0 the File menu keeps its greyed "Recent File"

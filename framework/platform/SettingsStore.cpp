@@ -1,21 +1,24 @@
 #include "framework/platform/SettingsStore.h"
 
+#include "framework/platform/DocumentFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <algorithm>
-#include <optional>
 
 namespace dravontile {
 
 namespace {
 
-// A settings file is a few hundred bytes; anything far larger is not ours.
-constexpr qint64 kMaxFileSize = 1024 * 1024;
+// A damaged file larger than this is neither read nor copied aside: Save
+// leaves it where it is.
+constexpr qint64 kMaxBackupSize = 64 * 1024 * 1024;
 
 // QSettings keeps the values outside any section, its "[General]", at the top
 // level; it reads "[general]" in any case as that same section.
@@ -25,18 +28,74 @@ bool SameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Text that QSettings may be given: UTF-8 without NUL bytes. It would read
-// anything, replacing what is not text and cutting lines at a NUL.
-bool IsText(const QByteArray& bytes) {
-    if (bytes.contains('\0'))
-        return false;
+bool IsUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
+// The lines of a settings file that QSettings may be given. QSettings would
+// read anything, replacing what is not text, cutting lines at a NUL and
+// calling the whole file malformed for one bad section line; here only the
+// bad lines go.
+struct CleanText {
+    QByteArray text;
+    bool damaged = false;
+};
+
+CleanText Clean(const QByteArray& bytes) {
+    CleanText result;
+    result.text.reserve(bytes.size());
+    bool inBrokenSection = false;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        start = end + 1;
+        if (line.contains('\0') || !IsUtf8(line)) {
+            result.damaged = true;
+            continue;
+        }
+        const QByteArrayView trimmed = line.trimmed();
+        if (trimmed.startsWith('[')) {
+            // The values under a section line with no "]" belong to a section
+            // nobody can name: they go with it.
+            inBrokenSection = !trimmed.contains(']');
+            if (inBrokenSection) {
+                result.damaged = true;
+                continue;
+            }
+        } else if (inBrokenSection) {
+            continue;
+        } else if (!trimmed.isEmpty() && !trimmed.startsWith(';') && !trimmed.startsWith('#') &&
+                   !trimmed.contains('=')) {
+            continue; // a stray line of a hand-edited file: no damage
+        }
+        result.text.append(line);
+        result.text.append('\n');
+    }
+    return result;
+}
+
 QString KeyOf(const QString& section, const QString& entry) {
     return SameName(section, kTopLevelSection) ? entry : section + u'/' + entry;
+}
+
+// The whole of a regular file, or nothing (with `ok` false) when it cannot be
+// read or is larger than `limit`.
+QByteArray ReadWhole(const QString& path, qint64 limit, bool& ok) {
+    ok = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // One byte more than allowed tells "just fits" from "too large"; reading
+    // stops there, so a huge or endless file costs nothing.
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
+        return {};
+    ok = true;
+    return bytes;
 }
 
 } // namespace
@@ -57,27 +116,37 @@ QString CSettingsStore::DefaultFilePath(const QString& company, const QString& a
 
 CSettingsStore::LoadResult CSettingsStore::Load() {
     m_sections.clear();
-    QFile file(m_filePath);
     const QFileInfo info(m_filePath);
     if (!info.exists())
         return LoadResult::Missing;
     // A folder, device or named pipe in its place is not read (a pipe would
     // block the start until someone wrote to it).
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile())
         return LoadResult::Unreadable;
-    // Read one byte more than allowed to tell "just fits" from "too large";
-    // reading stops there, so a huge or endless file costs nothing.
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return LoadResult::Unreadable;
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return LoadResult::Unreadable;
-    if (bytes.size() > kMaxFileSize || !IsText(bytes))
+    if (bytes.size() > kMaxFileSize)
         return LoadResult::Damaged;
+    const CleanText clean = Clean(bytes);
+    const bool parsed = ReadIniText(clean.text);
+    return clean.damaged || !parsed ? LoadResult::Damaged : LoadResult::Loaded;
+}
 
-    const QSettings settings(m_filePath, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError)
-        return LoadResult::Unreadable;
-    if (settings.status() == QSettings::FormatError)
-        return LoadResult::Damaged;
+bool CSettingsStore::ReadIniText(const QByteArray& text) {
+    // QSettings reads files only: the text goes through a private copy.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.conf"));
+    {
+        QFile file(path);
+        if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
+            file.write(text) != text.size() || !file.flush())
+            return false;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
     for (const QString& key : settings.allKeys()) {
         // "Section/Entry", or "Entry" alone for a value outside any section.
         const qsizetype slash = key.indexOf(u'/');
@@ -93,34 +162,54 @@ CSettingsStore::LoadResult CSettingsStore::Load() {
                                ? value.toStringList().join(u',')
                                : value.toString());
     }
-    return LoadResult::Loaded;
+    return settings.status() == QSettings::NoError;
+}
+
+QByteArray CSettingsStore::ToIniText() const {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const QString path = folder.filePath(QStringLiteral("settings.conf"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const Section& section : m_sections) {
+            for (const Value& value : section.values)
+                settings.setValue(KeyOf(section.name, value.name), value.text);
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return {};
+    }
+    bool ok = false;
+    QByteArray text = ReadWhole(path, kMaxBackupSize, ok);
+    return ok ? text : QByteArray();
 }
 
 bool CSettingsStore::Save() const {
-    // A folder or named pipe standing where the file should be is left alone.
     const QFileInfo info(m_filePath);
-    if (info.exists() && !info.isFile())
-        return false;
-    std::optional<QSettings> settings;
-    settings.emplace(m_filePath, QSettings::IniFormat);
-    if (settings->status() != QSettings::NoError) {
-        // The file there cannot be read or parsed, so it read as empty. It goes
-        // first: QSettings would not write over a file it cannot read, and
-        // would go on reporting the parse error after a good write.
-        settings.reset();
-        if (!QFile::remove(m_filePath))
+    if (info.exists()) {
+        // A folder or named pipe standing where the file should be is left
+        // alone, and so is a file this store could not read: what it holds
+        // would be lost.
+        if (!info.isFile())
             return false;
-        settings.emplace(m_filePath, QSettings::IniFormat);
+        bool readable = false;
+        const QByteArray before = ReadWhole(m_filePath, kMaxBackupSize, readable);
+        if (!readable)
+            return false;
+        bool damaged = before.size() > kMaxFileSize;
+        if (!damaged) {
+            const CleanText clean = Clean(before);
+            CSettingsStore probe(m_filePath);
+            damaged = clean.damaged || !probe.ReadIniText(clean.text);
+        }
+        if (damaged && !CDocumentFile::WriteWhole(BackupPath(), before))
+            return false;
     }
-    // The file becomes the view in memory, whatever another copy of the
-    // program wrote since Load.
-    settings->clear();
-    for (const Section& section : m_sections) {
-        for (const Value& value : section.values)
-            settings->setValue(KeyOf(section.name, value.name), value.text);
-    }
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    const QByteArray text = ToIniText();
+    if (text.isEmpty() && !m_sections.empty())
+        return false;
+    return CDocumentFile::WriteWholeInNewFolders(m_filePath, text);
 }
 
 bool CSettingsStore::RemoveAll() {
@@ -183,12 +272,6 @@ void CSettingsStore::WriteProfileString(const QString& section, const QString& e
 
 void CSettingsStore::WriteProfileInt(const QString& section, const QString& entry, int value) {
     WriteProfileString(section, entry, QString::number(value));
-}
-
-void CSettingsStore::RemoveEntry(const QString& section, const QString& entry) {
-    if (Section* found = FindSection(section)) {
-        std::erase_if(found->values, [&](const Value& v) { return SameName(v.name, entry); });
-    }
 }
 
 void CSettingsStore::RemoveSection(const QString& section) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -42,11 +43,23 @@ namespace dravontile {
 //
 // Lifetime. The store is read once (Load) and written once (Save); between
 // the two every Get/Write works on the copy in memory, and the file is not
-// touched. Nothing here ever fails a start: a missing, unreadable or damaged
-// file reads as an empty store (GetProfileString gives the default,
-// GetProfileInt the default). Save writes the file whole or not at all
-// (QSettings writes through QSaveFile), so a crash or a full disk never leaves
-// a half-written settings file where a good one stood.
+// touched. Nothing here ever fails a start, and nothing here ever loses what
+// a user kept in the file:
+//   - A missing file reads as an empty store.
+//   - A file that cannot be read (no permission, a folder, a named pipe or a
+//     device in its place, a read error) reads as an empty store and is never
+//     written over: Save leaves it as it is and returns false.
+//   - A damaged file keeps every entry that can still be read: a line holding
+//     a NUL byte or bytes that are not UTF-8 is dropped, and so is a section
+//     line with no "]" together with the values under it (their section is
+//     not known). A file larger than kMaxFileSize is not read at all. Before
+//     Save writes over a damaged file, the file as it stands is copied whole
+//     to BackupPath() (the name with ".bak" appended; an older copy there is
+//     replaced).
+// Save writes the file whole or not at all (through CDocumentFile), so a crash
+// or a full disk never leaves a half-written settings file where a good one
+// stood. A symbolic link at the file's place is followed: the file it points
+// to is replaced and the link stays.
 //
 // How the application uses it:
 //     start:  CSettingsStore store("Local AppWizard-Generated Applications", title);
@@ -66,12 +79,16 @@ public:
     enum class LoadResult {
         Loaded,     // the file was read
         Missing,    // no file yet: the store is empty
-        Unreadable, // the file exists but could not be read: the store is empty
-        Damaged,    // not UTF-8 text, holds NUL bytes, is absurdly large or has a
-                    // line that QSettings reports as malformed (a section line
-                    // with no "]"): the store is empty. A value line with no "="
-                    // is only skipped and does not count as damage.
+        Unreadable, // the file exists but could not be read: the store is empty,
+                    // and Save will not write over the file
+        Damaged,    // some lines could not be read (NUL bytes, not UTF-8, a
+                    // section line with no "]") or the file is absurdly large:
+                    // the store holds every entry that could be read. A value
+                    // line with no "=" is only skipped and is no damage.
     };
+
+    // A settings file is a few hundred bytes; anything far larger is not ours.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     // The settings of `application` under `company`, at DefaultFilePath().
     CSettingsStore(const QString& company, const QString& application);
@@ -80,15 +97,17 @@ public:
 
     static QString DefaultFilePath(const QString& company, const QString& application);
     const QString& GetFilePath() const { return m_filePath; }
+    // Where Save keeps a damaged file before writing over it.
+    QString BackupPath() const { return m_filePath + QStringLiteral(".bak"); }
 
     // Replaces what is in memory by the file's content (see LoadResult).
     LoadResult Load();
 
     // Writes everything in memory to the file, creating its folder if needed;
-    // whatever the file held before is replaced. Empty sections are left out.
-    // Returns false when the file could not be written; the file on disk is
-    // then the one that was there before, or none when that one could not be
-    // read or parsed (it read as empty anyway).
+    // whatever the file held before is replaced (a damaged one is first kept
+    // at BackupPath()). Empty sections are left out. Returns false, changing
+    // nothing on disk, when the file there cannot be read (the store never
+    // knew what it held), is not a regular file, or could not be written.
     bool Save() const;
 
     // Forgets every setting and deletes the file, and the company folder if
@@ -105,7 +124,6 @@ public:
 
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void WriteProfileInt(const QString& section, const QString& entry, int value);
-    void RemoveEntry(const QString& section, const QString& entry);
     void RemoveSection(const QString& section);
 
 private:
@@ -117,6 +135,12 @@ private:
         QString name;
         std::vector<Value> values;
     };
+
+    // Puts every entry of INI text (already cleaned of what QSettings cannot
+    // read) into the store; false when QSettings still found it malformed.
+    bool ReadIniText(const QByteArray& text);
+    // The store as INI text in QSettings' form.
+    QByteArray ToIniText() const;
 
     Section* FindSection(const QString& name);
     const Section* FindSection(const QString& name) const;

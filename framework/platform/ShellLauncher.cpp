@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 #include <utility>
 
 namespace dravontile {
@@ -33,11 +38,39 @@ QString RefusalMessage(const std::string& verb, const QStringList& arguments) {
     return QStringLiteral("the program could not print %1").arg(file);
 }
 
+// The lock that lets one of several launchers finding no program start one:
+// "<socket>.start", held (open-file-description lock) until the launcher
+// ends. Not inherited by the program started.
+class CStartLock {
+public:
+    explicit CStartLock(const QString& socketPath) {
+        m_descriptor = ::open(QFile::encodeName(socketPath + QStringLiteral(".start")).constData(),
+                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        m_held = m_descriptor >= 0 && ::fcntl(m_descriptor, F_OFD_SETLK, &lock) == 0;
+    }
+    ~CStartLock() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    CStartLock(const CStartLock&) = delete;
+    CStartLock& operator=(const CStartLock&) = delete;
+
+    bool IsHeld() const { return m_held; }
+
+private:
+    int m_descriptor = -1;
+    bool m_held = false;
+};
+
 } // namespace
 
-CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs)
+CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs,
+                               int busyTimeoutMs)
     : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
-      m_startTimeoutMs(startTimeoutMs) {}
+      m_startTimeoutMs(startTimeoutMs), m_busyTimeoutMs(busyTimeoutMs) {}
 
 namespace {
 const QLatin1String kLauncherSuffix("-open");
@@ -66,12 +99,24 @@ int CShellLauncher::Complain(const QString& message, int status) const {
     return status;
 }
 
+bool CShellLauncher::StartProgram(const QStringList& arguments) const {
+    // The program outlives the launcher: it must not hold the launcher's
+    // output open (`dravontile-open open f.dvn | cat` would wait for it).
+    QProcess process;
+    process.setProgram(m_programPath);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
 int CShellLauncher::Run(const QStringList& arguments) const {
     // The desktop drops %f when the entry is started from a menu with no file.
     if (arguments.isEmpty() || arguments == QStringList{QStringLiteral("open")}) {
         if (m_programPath.isEmpty())
             return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
-        return QProcess::startDetached(m_programPath, {})
+        return StartProgram({})
                    ? kExitOk
                    : Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
     }
@@ -96,18 +141,50 @@ int CShellLauncher::Run(const QStringList& arguments) const {
     if (socketPath.isEmpty())
         return Complain(QStringLiteral("no private runtime folder"), kExitFailed);
 
-    CShellRequestClient::Result result =
-        CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
-    if (result == CShellRequestClient::Result::NoServer) {
-        if (m_programPath.isEmpty())
-            return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
-        if (!QProcess::startDetached(m_programPath, {QStringLiteral("/dde")}))
-            return Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
-        const QDeadlineTimer deadline(m_startTimeoutMs);
-        do {
-            QThread::msleep(100);
-            result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
-        } while (result == CShellRequestClient::Result::NoServer && !deadline.hasExpired());
+    // One program per user: while one owns the socket (CShellRequestServer's
+    // lock) the request goes to it, however busy it is, with pauses growing
+    // from kFirstPauseMs to kLongestPauseMs, for up to m_busyTimeoutMs after
+    // its last sign of life. A program is started only when none owns the
+    // socket, at most once, and is then given m_startTimeoutMs to answer. A request that was sent
+    // and got no answer is not sent again: it may have been carried out.
+    CShellRequestClient::Result result = CShellRequestClient::Result::NoServer;
+    bool started = false; // by this launcher or by another one at the same time
+    std::optional<CStartLock> startLock;
+    QDeadlineTimer giveUp(m_busyTimeoutMs);
+    const QDeadlineTimer overall(kLongestWaitMs);
+    int pauseMs = kFirstPauseMs;
+    for (;;) {
+        result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
+        if (result != CShellRequestClient::Result::NoServer &&
+            result != CShellRequestClient::Result::Busy)
+            break;
+        if (!started && !CShellRequestServer::OwnerLives(socketPath)) {
+            if (m_programPath.isEmpty())
+                return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
+            // Of the launchers that find no program at once, one starts it and
+            // the others wait for that one.
+            startLock.emplace(socketPath);
+            if (startLock->IsHeld()) {
+                if (!StartProgram({QStringLiteral("/dde")}))
+                    return Complain(QStringLiteral("cannot start %1").arg(m_programPath),
+                                    kExitFailed);
+            } else {
+                startLock.reset();
+            }
+            started = true;
+            giveUp = QDeadlineTimer(m_startTimeoutMs);
+        }
+        // A program that turns the request away is alive and serving others:
+        // its time starts again, up to kLongestWaitMs in all.
+        if (result == CShellRequestClient::Result::Busy)
+            giveUp = QDeadlineTimer(m_busyTimeoutMs);
+        if (giveUp.hasExpired() || overall.hasExpired())
+            break;
+        // Launchers started together spread out instead of knocking at once.
+        const int jitter = static_cast<int>(QRandomGenerator::global()->bounded(pauseMs / 2 + 1));
+        QThread::msleep(static_cast<unsigned long>(
+            std::min<qint64>(pauseMs + jitter, std::max<qint64>(giveUp.remainingTime(), 1))));
+        pauseMs = std::min(pauseMs * 2, kLongestPauseMs);
     }
     switch (result) {
     case CShellRequestClient::Result::Accepted:
@@ -115,7 +192,10 @@ int CShellLauncher::Run(const QStringList& arguments) const {
     case CShellRequestClient::Result::Rejected:
         return Complain(RefusalMessage(command.verb, arguments), kExitFailed);
     case CShellRequestClient::Result::NoServer:
-        return Complain(QStringLiteral("the program did not start in time"), kExitFailed);
+        if (started)
+            return Complain(QStringLiteral("the program did not start in time"), kExitFailed);
+        break;
+    case CShellRequestClient::Result::Busy:
     case CShellRequestClient::Result::Failed:
         break;
     }

@@ -12,11 +12,17 @@
 //   LAUNCHER printto FILE PRINTER DRIVER PORT
 //
 // FILE is made absolute against the launcher's working folder. The command
-// text goes to the running program's socket; when no program answers there,
-// the launcher starts "<program> /dde" (the program then stays hidden until a
-// command shows it), waits up to kStartTimeoutMs for its socket and sends the
+// text goes to the running program's socket. While a program owns the socket
+// (see CShellRequestServer::OwnerLives) the launcher waits for it, trying
+// again with growing pauses while it is busy (a burst of requests from a file
+// manager): for up to kBusyTimeoutMs after the program last answered at all
+// (it answers "busy" at once while it serves as many requests as it may),
+// and kLongestWaitMs in all. Only when no program owns it does
+// the launcher start "<program> /dde" (the program then stays hidden until a
+// command shows it), wait up to kStartTimeoutMs for its socket and send the
 // text then. Programs are started with an argument list, never through a
-// shell.
+// shell, with standard input, output and error on /dev/null: the program
+// outlives the launcher and must not hold its output open.
 //
 // The launcher waits until the program has carried the request out, which
 // may take as long as the user takes with a message box or the Print dialog.
@@ -36,11 +42,18 @@ class CShellLauncher {
 public:
     static constexpr int kStartTimeoutMs = 10000;
     static constexpr int kSendTimeoutMs = 3000;
+    static constexpr int kBusyTimeoutMs = 15000;
+    static constexpr int kFirstPauseMs = 20;
+    static constexpr int kLongestPauseMs = 1000;
+    static constexpr int kLongestWaitMs = 180000;
 
     // programPath: the program to start when none runs; serviceName: its
     // service name (the program's file name without extension);
-    // startTimeoutMs: how long a started program may take to answer.
-    CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs = kStartTimeoutMs);
+    // startTimeoutMs: how long a started program may take to answer;
+    // busyTimeoutMs: how long a running program may stay too busy to take
+    // the request.
+    CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs = kStartTimeoutMs,
+                   int busyTimeoutMs = kBusyTimeoutMs);
 
     // arguments: the launcher's command line without its own name. Messages
     // for the user go to standard error, headed with the launcher's name.
@@ -59,12 +72,15 @@ public:
     static QString FindExecutable(const QString& besidePath, const QString& name);
 
 private:
+    // Starts the program detached with `arguments`; false when it cannot.
+    bool StartProgram(const QStringList& arguments) const;
     // Writes "<launcher>: <message>" to standard error; returns `status`.
     int Complain(const QString& message, int status) const;
 
     QString m_programPath;
     QString m_serviceName;
     int m_startTimeoutMs;
+    int m_busyTimeoutMs;
 };
 
 } // namespace dravontile

@@ -23,11 +23,15 @@ CShellRequestClient::Result CShellRequestClient::Send(const QString& socketPath,
 
     std::array<uchar, 4> header{};
     qToBigEndian<quint32>(static_cast<quint32>(commandText.size()), header.data());
-    socket.write(reinterpret_cast<const char*>(header.data()), header.size());
-    socket.write(commandText);
+    // The server reads nothing before the whole request is there: a request
+    // that could not be sent whole (the server turned it away, or took none
+    // of it in time) was not carried out, and may be sent again.
+    if (socket.write(reinterpret_cast<const char*>(header.data()), header.size()) < 0 ||
+        socket.write(commandText) < 0)
+        return Result::Busy;
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-            return Result::Failed;
+            return Result::Busy;
     }
     const QDeadlineTimer answerDeadline(answerTimeoutMs); // negative: for ever
     QByteArray answer;
@@ -41,6 +45,8 @@ CShellRequestClient::Result CShellRequestClient::Send(const QString& socketPath,
         return Result::Accepted;
     if (answer == "ERROR\n")
         return Result::Rejected;
+    if (answer == "BUSY\n")
+        return Result::Busy;
     return Result::Failed;
 }
 

@@ -14,7 +14,11 @@ public:
     enum class Result {
         Accepted, // the program carried every command out
         Rejected, // the text is malformed, or a command could not be carried out
-        NoServer, // nobody listens at the socket (no program runs)
+        NoServer, // nobody listens at the socket (no program runs), or
+                  // nobody accepted the connection in time
+        Busy,     // the program did not take the request (it serves as many
+                  // as it may, or took none of it in time): nothing was
+                  // carried out, and the request may be sent again
         Failed    // connected, but no complete answer
     };
 

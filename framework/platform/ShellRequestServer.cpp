@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,11 +80,28 @@ void Drop(QLocalSocket* socket) {
     socket->deleteLater();
 }
 
+QByteArray LockPathOf(const QString& socketPath) {
+    return QFile::encodeName(socketPath + QStringLiteral(".lock"));
+}
+
+// An open-file-description lock on the whole file: held by the open file,
+// not the process, so another descriptor of the same file opened and closed
+// in this process (a second server, a probe) neither shares nor drops it.
+struct flock WholeFileLock(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return lock;
+}
+
 } // namespace
 
 CShellRequestServer::CShellRequestServer(QObject* parent) : QObject(parent) {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     m_server.setMaxPendingConnections(kMaxConnections);
+    // Room in the system's queue for a burst of launchers: each gets in and
+    // hears "BUSY" rather than finding the door shut.
+    m_server.setListenBacklogSize(kListenBacklog);
     connect(&m_server, &QLocalServer::newConnection, this, &CShellRequestServer::OnNewConnection);
 }
 
@@ -105,31 +124,60 @@ CShellRequestServer::ListenResult CShellRequestServer::Listen(const QString& ser
     const QString path = SocketPathFor(serviceName, topic);
     if (path.isEmpty())
         return ListenResult::Failed;
-    // With access options set, Qt binds in a private temporary folder and
-    // renames the socket into place, which would silently take the name from
-    // a live program: so ask first whether anybody answers there.
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(500)) {
-            probe.abort();
-            return ListenResult::AlreadyRunning;
-        }
-        // Nobody answers: a program that ended without cleaning up left it.
-        QLocalServer::removeServer(path);
+    const int descriptor =
+        ::open(LockPathOf(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0)
+        return ListenResult::Failed;
+    struct flock lock = WholeFileLock(F_WRLCK);
+    if (::fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {
+        const int cause = errno;
+        ::close(descriptor);
+        return cause == EAGAIN || cause == EACCES ? ListenResult::AlreadyRunning
+                                                  : ListenResult::Failed;
     }
-    return m_server.listen(path) ? ListenResult::Listening : ListenResult::Failed;
+    // The name is ours: a socket file there was left by a program that is
+    // gone. (Qt would also rename its new socket over it.)
+    QLocalServer::removeServer(path);
+    if (!m_server.listen(path)) {
+        ::close(descriptor);
+        return ListenResult::Failed;
+    }
+    m_lockDescriptor = descriptor;
+    return ListenResult::Listening;
+}
+
+bool CShellRequestServer::OwnerLives(const QString& socketPath) {
+    const int descriptor =
+        ::open(LockPathOf(socketPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0)
+        return false;
+    struct flock lock = WholeFileLock(F_WRLCK);
+    const bool held = ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(descriptor);
+    return held;
 }
 
 void CShellRequestServer::Close() {
     if (m_server.isListening())
         m_server.close(); // also removes the socket file
+    // The socket goes first: whoever takes the lock next finds the name free.
+    if (m_lockDescriptor >= 0) {
+        ::close(m_lockDescriptor);
+        m_lockDescriptor = -1;
+    }
 }
 
 void CShellRequestServer::OnNewConnection() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
-        if (m_connections >= kMaxConnections || !PeerIsThisUser(socket)) {
+        if (!PeerIsThisUser(socket)) {
+            Drop(socket);
+            continue;
+        }
+        if (m_connections >= kMaxConnections) {
+            // Nothing is read: the client may send its request again later.
+            socket->write("BUSY\n");
+            socket->flush();
             Drop(socket);
             continue;
         }
@@ -144,30 +192,37 @@ void CShellRequestServer::OnNewConnection() {
         auto* limit = new QTimer(socket);
         limit->setObjectName(QStringLiteral("requestTimeLimit"));
         limit->setSingleShot(true);
-        connect(limit, &QTimer::timeout, socket, [socket] { Drop(socket); });
+        // The limit is on the client, not on this server: when the server
+        // itself was busy (a request carried out, a burst of connections),
+        // a request that has arrived whole meanwhile is served all the same.
+        connect(limit, &QTimer::timeout, socket, [this, socket] {
+            socket->waitForReadyRead(0);
+            if (!OnReadyRead(socket))
+                Drop(socket);
+        });
         limit->start(kRequestTimeoutMs);
         if (socket->bytesAvailable() > 0)
             OnReadyRead(socket);
     }
 }
 
-void CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
+bool CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
     const qint64 available = socket->bytesAvailable();
     if (available < kHeaderBytes)
-        return;
+        return false;
     std::array<uchar, kHeaderBytes> header{};
     socket->peek(reinterpret_cast<char*>(header.data()), kHeaderBytes);
     const quint32 length = qFromBigEndian<quint32>(header.data());
     if (length == 0 || length > kMaxRequestBytes) {
         Drop(socket);
-        return;
+        return true;
     }
     const qint64 total = kHeaderBytes + static_cast<qint64>(length);
     if (available < total)
-        return; // the rest is still on its way, or the timer ends it
+        return false; // the rest is still on its way, or the timer ends it
     if (available > total) {
         Drop(socket); // one request per connection
-        return;
+        return true;
     }
     const QByteArray request = socket->readAll().mid(kHeaderBytes);
     // This connection has had its say; anything further is not read, and the
@@ -193,11 +248,12 @@ void CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
         if (m_handler && !m_handler(verb, arguments))
             done = false;
     }
-    if (client == nullptr)
-        return;
-    client->write(done ? "OK\n" : "ERROR\n");
-    client->flush();
-    client->disconnectFromServer();
+    if (client != nullptr) {
+        client->write(done ? "OK\n" : "ERROR\n");
+        client->flush();
+        client->disconnectFromServer();
+    }
+    return true;
 }
 
 } // namespace dravontile

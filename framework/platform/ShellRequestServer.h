@@ -15,7 +15,9 @@
 //                     then N bytes of command text (CShellCommandParser syntax)
 //   server -> client: "OK\n" once every command has been carried out,
 //                     "ERROR\n" when the text did not parse (nothing is then
-//                     carried out) or a command could not be carried out
+//                     carried out) or a command could not be carried out,
+//                     "BUSY\n" at once, with nothing read, when kMaxConnections
+//                     are being served already (the client may try again)
 // A request that is oversized, carries bytes beyond its length, or is not
 // complete within kRequestTimeoutMs is dropped and the connection closed,
 // with no command emitted. At most kMaxConnections are served at once. The
@@ -31,8 +33,14 @@
 // handler and the slots must not delete the server directly (use
 // deleteLater): further commands of the same request may still follow.
 //
-// Ownership: the server owns its connections; destroying it closes them and
-// removes the socket file.
+// One server per name: a lock file beside the socket ("<socket>.lock", an
+// open-file-description lock held from Listen until Close or the end of the
+// process) decides who serves. Whoever holds it owns the socket; nobody else
+// removes or replaces it, however busy its owner is. A socket file with no
+// live owner behind it is stale and is replaced. The lock file itself stays.
+//
+// Ownership: the server owns its connections; destroying it closes them,
+// removes the socket file and gives the lock up.
 
 #include <QLocalServer>
 #include <QObject>
@@ -51,6 +59,7 @@ public:
     static constexpr qint64 kMaxRequestBytes = 64 * 1024;
     static constexpr int kRequestTimeoutMs = 2000;
     static constexpr int kMaxConnections = 16;
+    static constexpr int kListenBacklog = 512;
 
     enum class ListenResult {
         Listening,      // this process now serves the requests
@@ -61,11 +70,16 @@ public:
     explicit CShellRequestServer(QObject* parent = nullptr);
     ~CShellRequestServer() override;
 
-    // Starts serving "<serviceName>.<topic>". A socket file left by a program
-    // that is gone (nobody answers) is removed and replaced.
+    // Starts serving "<serviceName>.<topic>": takes the lock, then replaces
+    // any socket file left by a program that is gone. AlreadyRunning when
+    // another server (in any process) holds the lock; its socket is untouched.
     ListenResult Listen(const QString& serviceName,
                         const QString& topic = QStringLiteral("system"));
     void Close();
+
+    // True while some server holds the lock of the socket at `socketPath`
+    // (a program owns it and answers, or soon will). Takes no lock itself.
+    static bool OwnerLives(const QString& socketPath);
 
     // Full path of the socket for a service and topic; creates the private
     // fallback folder when needed. Empty when no private folder is available
@@ -83,11 +97,14 @@ signals:
 
 private:
     void OnNewConnection();
-    void OnReadyRead(QLocalSocket* socket);
+    // Serves the request once it has arrived whole; true when the connection
+    // is done with (served or dropped), false while more is awaited.
+    bool OnReadyRead(QLocalSocket* socket);
 
     QLocalServer m_server;
     Handler m_handler;
     int m_connections = 0;
+    int m_lockDescriptor = -1; // the lock file while this server owns the name
 };
 
 } // namespace dravontile

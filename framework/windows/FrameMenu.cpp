@@ -170,7 +170,9 @@ void CFrameMenu::UpdateRecentFiles(QMenu* popup) {
         const UINT command = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
         action->setData(command);
         action->setProperty(kRecentEntry, true);
-        action->setStatusTip(AfxLoadStringField(command, 0));
+        // The item may show the name shortened; its prompt names the file whole.
+        action->setStatusTip(AfxLoadStringField(command, 0) + QStringLiteral(": ") +
+                             list->GetPath(i));
         QObject::connect(action, &QAction::triggered, popup, [this, command] {
             m_frame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
         });

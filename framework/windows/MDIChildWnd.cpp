@@ -10,6 +10,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 #include <QStyle>
 
 namespace dravontile {
@@ -27,6 +28,12 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     auto* sub = new QMdiSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
+    // Qt's window controls (in the title bar, and in the menu bar while the
+    // window is maximised) draw style icons made anew for each window; their
+    // pixmaps stay in QPixmapCache under keys nothing asks for again, about
+    // 3 kB a window until the cache's 10 MB limit. Emptied when a window
+    // goes, the cache only redraws what is shown next.
+    QObject::connect(sub, &QObject::destroyed, [] { QPixmapCache::clear(); });
     area->addSubWindow(sub);
     // A new document window cascades one caption height below and to the
     // right of the one before it, starting over at the top left before it

@@ -10,7 +10,7 @@
 
 #include "framework/core/StandardResourceIds.h"
 #include "framework/docview/DocTemplate.h"
-#include "framework/platform/AtomicFile.h"
+#include "framework/platform/DocumentFile.h"
 #include "framework/platform/DesktopRegistration.h"
 #include "framework/platform/ShellLauncher.h"
 #include "res/ProgramIdentity.h"
@@ -26,7 +26,7 @@ namespace {
 using namespace dravontile;
 
 bool WriteFile(const QString& path, const QByteArray& content) {
-    if (!CAtomicFile::Write(path, content)) {
+    if (!CDocumentFile::WriteWholeInNewFolders(path, content)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }

@@ -401,16 +401,25 @@ TEST_F(DocumentFilesTest, RecentFilesKeepFourMostRecentFirst) {
     EXPECT_EQ(next.RecentFiles(), QStringList({files[2], files[3], files[1]}));
 }
 
-TEST_F(DocumentFilesTest, DamagedOrMissingSettingsMeanAnEmptyList) {
+// A damaged settings file never fails a start nor loses what can be read:
+// the readable recent file is listed, and the file as it stood is kept
+// beside the one written at exit.
+TEST_F(DocumentFilesTest, DamagedSettingsKeepTheirReadableEntries) {
     const QString settings = CSettingsStore::DefaultFilePath(
         QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dravontile"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
-    WriteFile(settings, QByteArray("[Recent File List]\nFile1=/x.dvn\n\0\xff\xfe garbage", 40));
-    AppRun run({});
-    ASSERT_TRUE(run.Started());
-    EXPECT_TRUE(run.RecentFiles().isEmpty());
-    EXPECT_EQ(run.App().GetPrintSession().m_previewPages, 0);
-    EXPECT_EQ(run.Documents().size(), 1u);
+    const QByteArray damaged("[Recent File List]\nFile1=/x.dvn\n\0\xff\xfe garbage", 40);
+    WriteFile(settings, damaged);
+    {
+        AppRun run({});
+        ASSERT_TRUE(run.Started());
+        EXPECT_EQ(run.RecentFiles(), QStringList{QStringLiteral("/x.dvn")});
+        EXPECT_EQ(run.App().GetPrintSession().m_previewPages, 0);
+        EXPECT_EQ(run.Documents().size(), 1u);
+    }
+    QFile backup(settings + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), damaged);
 }
 
 } // namespace

@@ -86,6 +86,22 @@ TEST_F(DocumentFileTest, SavesAnEmptyFileAndReplacesAnOldOne) {
     EXPECT_EQ(Names(), QStringList({"Dravon1.dvn", "link.dvn", "old.dvn"}));
 }
 
+TEST_F(DocumentFileTest, WritesIntoNewFoldersUnlessOneCannotBeMade) {
+    ASSERT_TRUE(CDocumentFile::WriteWholeInNewFolders(PathOf("a/b/file.txt"), "first"));
+    ASSERT_TRUE(CDocumentFile::WriteWholeInNewFolders(PathOf("a/b/file.txt"), "second, longer"));
+    EXPECT_EQ(ReadBytes(PathOf("a/b/file.txt")), QByteArray("second, longer"));
+    EXPECT_EQ(QDir(PathOf("a/b")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("file.txt")});
+
+    // A regular file stands where a folder would have to be made.
+    WriteBytes(PathOf("plain"), "kept");
+    CFileException error;
+    EXPECT_FALSE(
+        CDocumentFile::WriteWholeInNewFolders(PathOf("plain/inside/file.txt"), "lost", &error));
+    EXPECT_EQ(error.GetCause(), CFileException::badPath);
+    EXPECT_EQ(ReadBytes(PathOf("plain")), QByteArray("kept"));
+}
+
 TEST_F(DocumentFileTest, AFailedSaveNamesItsCauseAndChangesNothing) {
     WriteBytes(PathOf("plain"), "x");
     ASSERT_TRUE(QDir().mkpath(PathOf("folder.dvn")));

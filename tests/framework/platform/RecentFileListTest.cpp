@@ -22,12 +22,13 @@ TEST(RecentFileListTest, ShortensPathsByLeavingOutFoldersInTheMiddle) {
         {"/home/anna/cases/2024/spr/a.dvn", "/.../anna/cases/2024/spr/a.dvn"}, // 31 -> 30
         {"/home/anna/cases/2024/spring/Smith.dvn", "/.../2024/spring/Smith.dvn"},
         {"/home/anna/a-rather-long-folder-name/x.dvn", "/.../x.dvn"},
-        {"/home/anna/Smith-Jones-first-visit-2024.dvn", "Smith-Jones-first-visit-2024.dvn"},
+        {"/home/anna/Smith-Jones-first-visit-2024.dvn", "Smith-Jones-fi...isit-2024.dvn"},
         {"/home/anna/cases/Smith-Jones-visit-2024.dvn", "Smith-Jones-visit-2024.dvn"},
         {"/home/anna/cases/a-name-of-exactly-30-chars.dvn", "a-name-of-exactly-30-chars.dvn"},
         {"/a-very-long-folder-name-at-root/b.dvn", "/.../b.dvn"},
         {"relative/folders/that/go/on/and/on/a.dvn", ".../that/go/on/and/on/a.dvn"},
         {"/home/an&na/cases/2024/spring/S&J.dvn", "/.../cases/2024/spring/S&J.dvn"},
+        {"/home/anna/Smith-Jones-first-and-second-visit.dvn", "Smith-Jones-fi...ond-visit.dvn"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
@@ -36,6 +37,9 @@ TEST(RecentFileListTest, ShortensPathsByLeavingOutFoldersInTheMiddle) {
     }
     EXPECT_EQ(CRecentFileList::AbbreviatePath("/home/anna/cases/a.dvn", 12), "/.../a.dvn");
     EXPECT_EQ(CRecentFileList::AbbreviatePath("/home/anna/cases/a.dvn", 9), "a.dvn");
+    // A name of 3,975 characters makes an item no wider than 30.
+    EXPECT_EQ(CRecentFileList::AbbreviatePath("/x/" + QString(3970, u'n') + ".dvn", 30),
+              QString(14, u'n') + "..." + QString(9, u'n') + ".dvn");
 }
 
 class CRecentFileListFiles : public testing::Test {

@@ -65,7 +65,7 @@ TEST_F(SettingsStoreTest, WritesAFileAPersonCanRead) {
     store.WriteProfileString("Recent File List", "File2", "/tmp/b.dvn");
     store.WriteProfileInt("Settings", "PreviewPages", 2);
     store.WriteProfileString("Empty", "x", "y");
-    store.RemoveEntry("Empty", "x");
+    store.RemoveSection("Empty");
     store.WriteProfileString("Recent File List", "File3", "/home/anna/Jones; Anna, 2024.dvn");
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(ReadBytes(PathOf("a.conf")), QByteArray("[Recent%20File%20List]\n"
@@ -186,49 +186,134 @@ TEST_F(SettingsStoreTest, HandEditedFileIsRead) {
     EXPECT_EQ(store.GetProfileInt("Settings", "PreviewPages", 0), 1);
 }
 
-TEST_F(SettingsStoreTest, ABadFileReadsAsEmptyAndNeverFails) {
-    QByteArray tooLarge(2 * 1024 * 1024, 'x');
-    tooLarge.prepend("[Settings]\nPreviewPages=2\n");
-    struct Row {
+// What a user has in the settings file: four recent files, a setting and a
+// section of another program. Every damaged copy of it below keeps what can
+// still be read, and the file as it stood is kept beside it when it is
+// written over.
+const QByteArray kGoodFile = "[Recent%20File%20List]\n"
+                             "File1=/home/anna/a.dvn\n"
+                             "File2=/home/anna/b.dvn\n"
+                             "File3=/home/anna/c.dvn\n"
+                             "File4=/home/anna/d.dvn\n"
+                             "\n"
+                             "[Settings]\n"
+                             "PreviewPages=2\n"
+                             "\n"
+                             "[Other]\n"
+                             "Colour=blue\n";
+
+TEST_F(SettingsStoreTest, ADamagedFileKeepsEveryReadableEntryAndTheOriginal) {
+    QByteArray randomBytes(10 * 1024 * 1024, '\0');
+    quint32 seed = 12345;
+    for (char& byte : randomBytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    QByteArray withNul = kGoodFile;
+    withNul.replace("File2=/home/anna/b.dvn", QByteArray("File2=/home/anna/b\0.dvn", 23));
+    QByteArray notUtf8 = kGoodFile;
+    notUtf8.replace("File2=/home/anna/b.dvn", "File2=/home/anna/b\xe9.dvn");
+    const struct {
         const char* what;
         QByteArray bytes;
         CSettingsStore::LoadResult result;
+        QByteArray savedAfterExit; // once File5 is added and the store saved
+    } rows[] = {
+        {"NUL in a value", withNul, CSettingsStore::LoadResult::Damaged,
+         "[Other]\nColour=blue\n\n"
+         "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\nFile3=/home/anna/c.dvn\n"
+         "File4=/home/anna/d.dvn\nFile5=/x/e.dvn\n\n"
+         "[Settings]\nPreviewPages=2\n"},
+        {"not UTF-8 in a value", notUtf8, CSettingsStore::LoadResult::Damaged,
+         "[Other]\nColour=blue\n\n"
+         "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\nFile3=/home/anna/c.dvn\n"
+         "File4=/home/anna/d.dvn\nFile5=/x/e.dvn\n\n"
+         "[Settings]\nPreviewPages=2\n"},
+        {"truncated last section line", kGoodFile + "[Broken", CSettingsStore::LoadResult::Damaged,
+         "[Other]\nColour=blue\n\n"
+         "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\nFile2=/home/anna/b.dvn\n"
+         "File3=/home/anna/c.dvn\nFile4=/home/anna/d.dvn\nFile5=/x/e.dvn\n\n"
+         "[Settings]\nPreviewPages=2\n"},
+        {"broken section line with values", "[Settings\nPreviewPages=7\n[Other]\nColour=blue\n",
+         CSettingsStore::LoadResult::Damaged,
+         "[Other]\nColour=blue\n\n[Recent%20File%20List]\nFile5=/x/e.dvn\n"},
+        {"10 MB of random bytes", randomBytes, CSettingsStore::LoadResult::Damaged,
+         "[Recent%20File%20List]\nFile5=/x/e.dvn\n"},
     };
-    const Row rows[] = {
-        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\xff\xfe\x00\x01", 12),
-         CSettingsStore::LoadResult::Damaged},
-        {"NUL inside", QByteArray("[Settings]\nPreviewPages=2\n\0", 27),
-         CSettingsStore::LoadResult::Damaged},
-        {"not UTF-8", "[Settings]\nPreviewPages=2\n[Recent File List]\nFile1=/x/\xe9.dvn\n",
-         CSettingsStore::LoadResult::Damaged},
-        {"absurdly large", tooLarge, CSettingsStore::LoadResult::Damaged},
-        {"values outside a section", "File1=/x/a.dvn\nPreviewPages=2\n",
-         CSettingsStore::LoadResult::Loaded},
-        {"broken section lines", "[Settings\nPreviewPages=2\n[Recent File List]x\nFile1=/a\n",
-         CSettingsStore::LoadResult::Damaged},
-        {"not a number", "[Settings]\nPreviewPages=two\n", CSettingsStore::LoadResult::Loaded},
-        {"number too large", "[Settings]\nPreviewPages=99999999999\n",
-         CSettingsStore::LoadResult::Loaded},
-        {"empty file", "", CSettingsStore::LoadResult::Loaded},
-    };
-    for (const Row& row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        WriteBytes(PathOf("bad.conf"), row.bytes);
-        CSettingsStore store(PathOf("bad.conf"));
+        const QString path = PathOf("Dravontile.conf");
+        QFile::remove(path + ".bak");
+        WriteBytes(path, row.bytes);
+        CSettingsStore store(path);
         EXPECT_EQ(store.Load(), row.result);
+        EXPECT_EQ(store.BackupPath(), path + ".bak");
+        store.WriteProfileString("Recent File List", "File5", "/x/e.dvn");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(ReadBytes(path), row.savedAfterExit);
+        EXPECT_EQ(ReadBytes(path + ".bak"), row.bytes);
+
+        // The file written is good: the next save keeps no copy of it.
+        QFile::remove(path + ".bak");
+        CSettingsStore again(path);
+        EXPECT_EQ(again.Load(), CSettingsStore::LoadResult::Loaded);
+        ASSERT_TRUE(again.Save());
+        EXPECT_FALSE(QFile::exists(path + ".bak"));
+    }
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    // A folder or a named pipe where the file should be reads as empty (a pipe
+    // must not hold up the start) and stays as it is.
+    ASSERT_TRUE(QDir().mkpath(PathOf("folder.conf/inside")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.conf")).constData(), 0600), 0);
+    for (const char* name : {"folder.conf", "pipe.conf"}) {
+        SCOPED_TRACE(name);
+        CSettingsStore store(PathOf(name));
+        EXPECT_EQ(store.Load(), CSettingsStore::LoadResult::Unreadable);
+        EXPECT_EQ(store.GetProfileInt("Settings", "PreviewPages", 0), 0);
+        store.WriteProfileInt("Settings", "PreviewPages", 3);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_TRUE(QDir(PathOf("folder.conf/inside")).exists());
+    EXPECT_FALSE(QFileInfo(PathOf("pipe.conf")).isFile());
+    EXPECT_FALSE(QFile::exists(PathOf("folder.conf.bak")));
+}
+
+TEST_F(SettingsStoreTest, ASymbolicLinkIsWrittenThrough) {
+    ASSERT_TRUE(QDir().mkpath(PathOf("dotfiles")));
+    WriteBytes(PathOf("dotfiles/Dravontile.conf"), kGoodFile);
+    ASSERT_TRUE(QFile::link(PathOf("dotfiles/Dravontile.conf"), PathOf("Dravontile.conf")));
+    CSettingsStore store(PathOf("Dravontile.conf"));
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(store.GetProfileString("Other", "Colour"), "blue");
+    store.RemoveSection("Recent File List");
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(QFileInfo(PathOf("Dravontile.conf")).isSymLink());
+    EXPECT_EQ(ReadBytes(PathOf("dotfiles/Dravontile.conf")),
+              QByteArray("[Other]\nColour=blue\n\n[Settings]\nPreviewPages=2\n"));
+}
+
+TEST_F(SettingsStoreTest, OddButReadableFilesAreNoDamage) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } rows[] = {
+        {"values outside a section", "File1=/x/a.dvn\nPreviewPages=two\n"},
+        {"not a number", "[Settings]\nPreviewPages=two\n"},
+        {"number too large", "[Settings]\nPreviewPages=99999999999\n"},
+        {"empty file", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(PathOf("odd.conf"), row.bytes);
+        CSettingsStore store(PathOf("odd.conf"));
+        EXPECT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
         EXPECT_EQ(store.GetProfileString("Recent File List", "File1"), QString());
         EXPECT_EQ(store.GetProfileInt("Settings", "PreviewPages", 0), 0);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(QFile::exists(PathOf("odd.conf.bak")));
     }
-
-    // A folder where the file should be cannot be read.
-    ASSERT_TRUE(QDir().mkpath(PathOf("folder.conf")));
-    CSettingsStore folder(PathOf("folder.conf"));
-    EXPECT_EQ(folder.Load(), CSettingsStore::LoadResult::Unreadable);
-    EXPECT_EQ(folder.GetProfileInt("Settings", "PreviewPages", 0), 0);
-
-    // Nor can a named pipe, which must not hold up the start.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.conf")).constData(), 0600), 0);
-    EXPECT_EQ(CSettingsStore(PathOf("pipe.conf")).Load(), CSettingsStore::LoadResult::Unreadable);
 }
 
 TEST_F(SettingsStoreTest, AFailedSaveLeavesTheOldFile) {
@@ -238,18 +323,13 @@ TEST_F(SettingsStoreTest, AFailedSaveLeavesTheOldFile) {
     blocked.WriteProfileInt("Settings", "PreviewPages", 2);
     EXPECT_FALSE(blocked.Save());
 
-    // A folder standing where the file should be is not replaced.
-    ASSERT_TRUE(QDir().mkpath(PathOf("taken.conf/inside")));
+    // A folder or pipe that appeared since Load is not replaced either.
     CSettingsStore taken(PathOf("taken.conf"));
+    ASSERT_EQ(taken.Load(), CSettingsStore::LoadResult::Missing);
+    ASSERT_TRUE(QDir().mkpath(PathOf("taken.conf/inside")));
     taken.WriteProfileInt("Settings", "PreviewPages", 2);
     EXPECT_FALSE(taken.Save());
     EXPECT_TRUE(QDir(PathOf("taken.conf/inside")).exists());
-
-    // Nor is a named pipe, which must not hold up the exit.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("pipe.conf")).constData(), 0600), 0);
-    CSettingsStore pipe(PathOf("pipe.conf"));
-    pipe.WriteProfileInt("Settings", "PreviewPages", 2);
-    EXPECT_FALSE(pipe.Save());
 }
 
 TEST_F(SettingsStoreTest, SaveWritesTheWholeViewInMemory) {
@@ -273,36 +353,31 @@ TEST_F(SettingsStoreTest, SaveWritesTheWholeViewInMemory) {
     EXPECT_EQ(ReadBytes(PathOf("v.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
 }
 
-TEST_F(SettingsStoreTest, SaveReplacesADamagedFile) {
-    WriteBytes(PathOf("d.conf"), "[Settings\nPreviewPages=7\n");
-    CSettingsStore store(PathOf("d.conf"));
-    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Damaged);
-    store.WriteProfileInt("Settings", "PreviewPages", 2);
-    ASSERT_TRUE(store.Save());
-    EXPECT_EQ(ReadBytes(PathOf("d.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
-
-    // Damaged after Load, so that Save is the first to parse it.
+TEST_F(SettingsStoreTest, AFileDamagedAfterLoadIsKeptBeforeSaveReplacesIt) {
     CSettingsStore later(PathOf("e.conf"));
     ASSERT_EQ(later.Load(), CSettingsStore::LoadResult::Missing);
     later.WriteProfileInt("Settings", "PreviewPages", 3);
     WriteBytes(PathOf("e.conf"), "[Settings\nPreviewPages=7\n");
     ASSERT_TRUE(later.Save());
     EXPECT_EQ(ReadBytes(PathOf("e.conf")), QByteArray("[Settings]\nPreviewPages=3\n"));
+    EXPECT_EQ(ReadBytes(PathOf("e.conf.bak")), QByteArray("[Settings\nPreviewPages=7\n"));
 }
 
 TEST_F(SettingsStoreTest, DeniedPermissionsNeverFailAStartAndKeepTheFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permission bits do not bind this user (superuser)";
-    // A file that may not be read reads as empty, and Save puts a good one in
-    // its place.
-    WriteBytes(PathOf("secret.conf"), "[Settings]\nPreviewPages=7\n");
-    ASSERT_TRUE(QFile::setPermissions(PathOf("secret.conf"), QFileDevice::WriteOwner));
+    // A file that may not be read (mode 000) reads as empty, and Save leaves
+    // it as it is: what it holds is not known.
+    WriteBytes(PathOf("secret.conf"), kGoodFile);
+    ASSERT_EQ(::chmod(QFile::encodeName(PathOf("secret.conf")).constData(), 0), 0);
     CSettingsStore secret(PathOf("secret.conf"));
     EXPECT_EQ(secret.Load(), CSettingsStore::LoadResult::Unreadable);
     EXPECT_EQ(secret.GetProfileInt("Settings", "PreviewPages", 0), 0);
-    secret.WriteProfileInt("Settings", "PreviewPages", 2);
-    ASSERT_TRUE(secret.Save());
-    EXPECT_EQ(ReadBytes(PathOf("secret.conf")), QByteArray("[Settings]\nPreviewPages=2\n"));
+    secret.WriteProfileInt("Settings", "PreviewPages", 3);
+    EXPECT_FALSE(secret.Save());
+    EXPECT_FALSE(QFile::exists(PathOf("secret.conf.bak")));
+    ASSERT_EQ(::chmod(QFile::encodeName(PathOf("secret.conf")).constData(), 0600), 0);
+    EXPECT_EQ(ReadBytes(PathOf("secret.conf")), kGoodFile);
 
     // In a folder that may not be written, Save fails and the file stays.
     ASSERT_TRUE(QDir().mkpath(PathOf("locked")));

@@ -10,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <future>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace dravontile {
 
@@ -131,6 +137,74 @@ TEST(ShellLauncher, StartsTheProgramWithDdeWhenNoneRuns) {
     QFile started(note);
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(started.readAll(), QByteArray("/dde\n"));
+}
+
+// A stand-in program that only notes that it was started, with what.
+QString NotingProgram(const QTemporaryDir& folder) {
+    const QString program = folder.filePath(QStringLiteral("dravontile"));
+    QFile script(program);
+    if (script.open(QIODevice::WriteOnly))
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/started-with\"\n");
+    script.close();
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return program;
+}
+
+// The program is up and owns the socket, but has no socket yet (or cannot
+// take the connection): the launcher waits for it and never starts another.
+TEST(ShellLauncher, NeverStartsASecondProgramWhileOneOwnsTheSocket) {
+    QTemporaryDir folder;
+    const QString program = NotingProgram(folder);
+    const QString socket =
+        CShellRequestServer::SocketPathFor(QStringLiteral("owned"), QStringLiteral("system"));
+    const int lock =
+        ::open(QFile::encodeName(socket + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(lock, F_OFD_SETLK, &whole), 0);
+    EXPECT_TRUE(CShellRequestServer::OwnerLives(socket));
+
+    const CShellLauncher launcher(program, QStringLiteral("owned"), 1000, 1500);
+    EXPECT_EQ(launcher.Run({QStringLiteral("open"), QStringLiteral("/data/a.dvn")}), 1);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("started-with"))));
+
+    ::close(lock);
+    EXPECT_FALSE(CShellRequestServer::OwnerLives(socket));
+}
+
+// Every connection the program may serve at once is taken by a client that
+// sends nothing; the launcher is turned away ("BUSY") and tries again until
+// the program drops the idle ones, then hands its request over once.
+TEST(ShellLauncher, WaitsWhileEveryConnectionIsTaken) {
+    CShellRequestServer server;
+    ASSERT_EQ(server.Listen(kService), CShellRequestServer::ListenResult::Listening);
+    QSignalSpy spy(&server, &CShellRequestServer::commandReceived);
+    const std::string path =
+        QFile::encodeName(CShellRequestServer::SocketPathFor(kService, QStringLiteral("system")))
+            .toStdString();
+    std::vector<int> idle;
+    for (int i = 0; i < CShellRequestServer::kMaxConnections; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        idle.push_back(fd);
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    QTemporaryDir folder;
+    const CShellLauncher launcher(NotingProgram(folder), kService);
+    EXPECT_EQ(RunWhileServing(launcher, {QStringLiteral("open"), QStringLiteral("/data/b.dvn")}),
+              0);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(1).toStringList(), QStringList{QStringLiteral("/data/b.dvn")});
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("started-with"))));
+    for (const int fd : idle)
+        ::close(fd);
 }
 
 } // namespace

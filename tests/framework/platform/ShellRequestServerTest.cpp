@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <future>
 #include <string>
+#include <vector>
 
 namespace dravontile {
 
@@ -211,6 +213,43 @@ TEST_F(ShellRequestServer, HalfSentRequestIsCutOffAfterTheTimeLimit) {
 TEST_F(ShellRequestServer, SecondServerFindsTheFirstRunning) {
     CShellRequestServer second;
     EXPECT_EQ(second.Listen(kService), CShellRequestServer::ListenResult::AlreadyRunning);
+    ExpectStillServing();
+}
+
+// The owner's socket stays its own however long it does not answer (here:
+// it serves no events while a second server tries), and passes on once the
+// owner closes.
+TEST_F(ShellRequestServer, ALiveOwnersSocketIsNeverTaken) {
+    std::vector<int> waiting;
+    for (int i = 0; i < 40; ++i)
+        waiting.push_back(ConnectRaw(m_path.toStdString())); // none accepted yet
+    CShellRequestServer second;
+    EXPECT_EQ(second.Listen(kService), CShellRequestServer::ListenResult::AlreadyRunning);
+    EXPECT_TRUE(QFileInfo(m_path).exists());
+    EXPECT_TRUE(CShellRequestServer::OwnerLives(m_path));
+    for (const int fd : waiting) {
+        if (fd >= 0)
+            close(fd);
+    }
+    ExpectStillServing();
+
+    m_server.Close();
+    EXPECT_FALSE(QFileInfo(m_path).exists());
+    EXPECT_FALSE(CShellRequestServer::OwnerLives(m_path));
+    EXPECT_EQ(second.Listen(kService), CShellRequestServer::ListenResult::Listening);
+}
+
+TEST_F(ShellRequestServer, BeyondTheConnectionLimitClientsAreToldToComeBack) {
+    std::vector<int> idle;
+    for (int i = 0; i < CShellRequestServer::kMaxConnections; ++i)
+        idle.push_back(ConnectRaw(m_path.toStdString()));
+    QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+    EXPECT_EQ(Send(R"([open("/turned/away.dvn")])"), CShellRequestClient::Result::Busy);
+    EXPECT_EQ(spy.count(), 0);
+    for (const int fd : idle)
+        close(fd);
+    for (int i = 0; i < 20; ++i) // the server sees them go
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ExpectStillServing();
 }
 

@@ -49,7 +49,8 @@ TEST_F(FrameMenuTest, RecentFilesReplaceThePlaceholderInBothFileMenus) {
         EXPECT_EQ(texts.mid(texts.size() - 4),
                   (QStringList{"&1 /tmp/c.cse", "&2 /tmp/b.cse", "&3 /tmp/a.cse", "E&xit"}))
             << round;
-        EXPECT_EQ(Item(file, ID_FILE_MRU_FILE1)->statusTip(), QStringLiteral("Open this document"));
+        EXPECT_EQ(Item(file, ID_FILE_MRU_FILE1)->statusTip(),
+                  QStringLiteral("Open this document: /tmp/c.dvn"));
     }
 }
 
