@@ -1,11 +1,11 @@
 #include "app/MainFrame.h"
 
 #include "app/SplashWindow.h"
-#include "framework/docview/ScrollView.h"
-#include "framework/windows/MDIChildWnd.h"
 #include "framework/core/DebugOutput.h"
+#include "framework/docview/ScrollView.h"
 #include "framework/resources/DialogTemplate.h"
 #include "framework/resources/ResourceLookup.h"
+#include "framework/windows/MDIChildWnd.h"
 #include "res/Resources.h"
 
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CsvOutput.h"
-#include "engine/Explanation.h"
-#include "engine/ExplanationChart.h"
 #include "cli/FileDescriptorBuffer.h"
 #include "cli/JsonOutput.h"
-#include "engine/TextFormat.h"
 #include "engine/Analysis.h"
+#include "engine/Explanation.h"
+#include "engine/ExplanationChart.h"
 #include "engine/RubricToggling.h"
+#include "engine/TextFormat.h"
 #include "knowledge/RubricCatalogue.h"
 #include "knowledge/ScoreBoard.h"
 

@@ -3,8 +3,8 @@
 // update, the window shown and its pending events delivered).
 
 #include "app/DravontileApp.h"
-#include "framework/windows/MDIFrameWnd.h"
 #include "framework/core/StandardCommands.h"
+#include "framework/windows/MDIFrameWnd.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -11,7 +11,7 @@
 // point into a temporary folder.
 
 #include "TemporaryHome.h"
-#include "app/Dravontile.h"
+#include "app/DravontileApp.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/MDIFrameWnd.h"
 

@@ -1,9 +1,9 @@
 #include "framework/dialogs/Dialog.h"
 
+#include "framework/core/WinThread.h"
 #include "framework/dialogs/DialogBaseUnits.h"
 #include "framework/dialogs/DialogControls.h"
 #include "framework/resources/ResourceLookup.h"
-#include "framework/core/WinThread.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,12 +1,12 @@
 #include "framework/docview/DocManager.h"
 
+#include "framework/core/WinThread.h"
 #include "framework/dialogs/FileDialog.h"
-#include "framework/platform/RecentFileList.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
-#include "framework/windows/FrameWnd.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinThread.h"
+#include "framework/platform/RecentFileList.h"
+#include "framework/windows/FrameWnd.h"
 #include "framework/windows/Wnd.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "framework/docview/DocTemplate.h"
 
-#include "framework/windows/CreateContext.h"
-#include "framework/docview/Document.h"
-#include "framework/windows/FrameWnd.h"
-#include "framework/docview/View.h"
 #include "framework/core/WinThread.h"
+#include "framework/docview/Document.h"
+#include "framework/docview/View.h"
+#include "framework/windows/CreateContext.h"
+#include "framework/windows/FrameWnd.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
 #include "framework/docview/Document.h"
 
+#include "framework/core/StandardCommands.h"
+#include "framework/core/WinThread.h"
+#include "framework/dialogs/MessageBox.h"
 #include "framework/docview/Archive.h"
 #include "framework/docview/DocManager.h"
-#include "framework/platform/DocumentFile.h"
 #include "framework/docview/DocTemplate.h"
-#include "framework/windows/FrameWnd.h"
-#include "framework/dialogs/MessageBox.h"
-#include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinThread.h"
+#include "framework/platform/DocumentFile.h"
+#include "framework/windows/FrameWnd.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "framework/docview/FormView.h"
 
-#include "framework/docview/DataExchange.h"
 #include "framework/dialogs/DialogControls.h"
+#include "framework/docview/DataExchange.h"
 #include "framework/resources/DialogTemplate.h"
 
 #include <QAccessible>

@@ -65,7 +65,7 @@ private:
     const DialogTemplate& m_template;
     DialogBaseUnits m_units;
     CDialogControls* m_controls = nullptr; // owned by the view's widget
-    QPointer<QWidget> m_announcement;     // owned by the page, made by the first announcement
+    QPointer<QWidget> m_announcement;      // owned by the page, made by the first announcement
 };
 
 } // namespace dravontile

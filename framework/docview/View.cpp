@@ -1,15 +1,15 @@
 #include "framework/docview/View.h"
 
+#include "framework/core/StandardCommands.h"
+#include "framework/core/WinThread.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/docview/Document.h"
 #include "framework/printing/DC.h"
 #include "framework/printing/PreviewView.h"
 #include "framework/printing/PrintInfo.h"
 #include "framework/printing/PrintSession.h"
 #include "framework/windows/CreateContext.h"
-#include "framework/docview/Document.h"
 #include "framework/windows/FrameWnd.h"
-#include "framework/dialogs/MessageBox.h"
-#include "framework/core/StandardCommands.h"
-#include "framework/core/WinThread.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -90,7 +90,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info) {
     CPrintSession* session = AfxGetPrintSession();
     if (session == nullptr || info == nullptr)
         return FALSE;
-    return ToBOOL(session->PreparePrinter(info, [this](CPrintInfo* job) { OnPreparePrintDialog(job); }));
+    return ToBOOL(
+        session->PreparePrinter(info, [this](CPrintInfo* job) { OnPreparePrintDialog(job); }));
 }
 
 void CView::OnFilePrint(UINT commandId) {

@@ -1,12 +1,12 @@
 #include "framework/printing/PreviewView.h"
 
-#include "framework/printing/DC.h"
-#include "framework/printing/PrintInfo.h"
-#include "framework/windows/FrameWnd.h"
-#include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
+#include "framework/printing/DC.h"
+#include "framework/printing/PrintInfo.h"
 #include "framework/printing/PrintSession.h"
+#include "framework/resources/ResourceLookup.h"
+#include "framework/windows/FrameWnd.h"
 
 #include <QApplication>
 #include <QEvent>

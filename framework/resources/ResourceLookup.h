@@ -6,10 +6,10 @@
 // frame is created); the tables are constant data that outlive every frame.
 // Lookups of numbers that were never registered give empty results.
 
+#include "framework/core/WinTypes.h"
 #include "framework/resources/AcceleratorResource.h"
 #include "framework/resources/MenuResource.h"
 #include "framework/resources/StringResource.h"
-#include "framework/core/WinTypes.h"
 
 #include <QIcon>
 

@@ -1,22 +1,22 @@
 #include "framework/windows/FrameMenu.h"
 
 #include "framework/core/ActionCmdUI.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/core/WinThread.h"
 #include "framework/platform/RecentFileList.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/windows/MenuStyle.h"
-#include "framework/resources/ResourceLookup.h"
-#include "framework/core/StandardCommands.h"
 #include "framework/windows/StatusBar.h"
-#include "framework/core/WinThread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 

@@ -1,16 +1,16 @@
 #include "framework/windows/FrameWnd.h"
 
 #include "framework/core/CmdUI.h"
+#include "framework/core/InputMessage.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/core/WinThread.h"
+#include "framework/docview/Document.h"
+#include "framework/docview/View.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/windows/ControlBar.h"
 #include "framework/windows/CreateContext.h"
-#include "framework/docview/Document.h"
-#include "framework/core/InputMessage.h"
-#include "framework/resources/ResourceLookup.h"
-#include "framework/core/StandardCommands.h"
 #include "framework/windows/ToolBar.h"
 #include "framework/windows/TranslateAccelerator.h"
-#include "framework/docview/View.h"
-#include "framework/core/WinThread.h"
 
 #include <QApplication>
 #include <QGuiApplication>

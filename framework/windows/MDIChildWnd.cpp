@@ -1,9 +1,9 @@
 #include "framework/windows/MDIChildWnd.h"
 
 #include "framework/docview/Document.h"
-#include "framework/windows/MDIFrameWnd.h"
-#include "framework/resources/ResourceLookup.h"
 #include "framework/docview/View.h"
+#include "framework/resources/ResourceLookup.h"
+#include "framework/windows/MDIFrameWnd.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,19 +1,18 @@
 #include "framework/windows/MDIFrameWnd.h"
 
 #include "framework/core/CmdUI.h"
-#include "framework/docview/DocTemplate.h"
-#include "framework/docview/Document.h"
-#include "framework/windows/FrameMenu.h"
 #include "framework/core/InputMessage.h"
 #include "framework/core/InputMessageFilter.h"
-#include "framework/windows/MDIChildWnd.h"
-#include "framework/windows/MenuStyle.h"
-#include "framework/resources/ResourceLookup.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/core/StandardResourceIds.h"
-#include "framework/windows/StatusBar.h"
 #include "framework/core/WinThread.h"
+#include "framework/docview/DocTemplate.h"
+#include "framework/docview/Document.h"
 #include "framework/resources/ResourceLookup.h"
+#include "framework/windows/FrameMenu.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MenuStyle.h"
+#include "framework/windows/StatusBar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

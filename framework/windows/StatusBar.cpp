@@ -1,8 +1,8 @@
 #include "framework/windows/StatusBar.h"
 
-#include "framework/windows/FrameWnd.h"
 #include "framework/core/LockKeyState.h"
 #include "framework/resources/ResourceLookup.h"
+#include "framework/windows/FrameWnd.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "framework/windows/ToolBar.h"
 
 #include "framework/core/ActionCmdUI.h"
-#include "framework/windows/FrameWnd.h"
 #include "framework/resources/ResourceLookup.h"
+#include "framework/windows/FrameWnd.h"
 
 #include <QAction>
 #include <QImage>

@@ -12,8 +12,8 @@
 // and on the frame decides the sides it may go to. A button is greyed while
 // its command has no handler on the route or is disabled (OnUpdateCmdUI).
 
-#include "framework/windows/ControlBar.h"
 #include "framework/resources/ToolBarResource.h"
+#include "framework/windows/ControlBar.h"
 
 #include <QString>
 

@@ -10,8 +10,8 @@
 // entries match their modifiers exactly. Keypad and Meta modifiers are not
 // part of the match.
 
-#include "framework/resources/AcceleratorResource.h"
 #include "framework/core/InputMessage.h"
+#include "framework/resources/AcceleratorResource.h"
 
 namespace dravontile {
 

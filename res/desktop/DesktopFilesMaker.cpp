@@ -10,8 +10,8 @@
 
 #include "framework/core/StandardResourceIds.h"
 #include "framework/docview/DocTemplate.h"
-#include "framework/platform/DocumentFile.h"
 #include "framework/platform/DesktopRegistration.h"
+#include "framework/platform/DocumentFile.h"
 #include "framework/platform/ShellLauncher.h"
 #include "res/ProgramIdentity.h"
 #include "res/Resources.h"

@@ -6,12 +6,12 @@
 #include "ModalWatch.h"
 
 #include "app/DravontileApp.h"
-#include "framework/platform/RecentFileList.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
+#include "framework/docview/View.h"
+#include "framework/platform/RecentFileList.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
-#include "framework/docview/View.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

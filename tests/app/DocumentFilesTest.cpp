@@ -3,9 +3,9 @@
 
 #include "AppRun.h"
 
-#include "framework/platform/SettingsStore.h"
 #include "framework/core/CmdUI.h"
 #include "framework/core/StandardCommands.h"
+#include "framework/platform/SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Start-up of the window program: one document window "Dravon1" with the
 // form; File New numbering; the document's empty serialisation.
 
-#include "app/ChildFrame.h"
 #include "app/DravontileApp.h"
+#include "app/ChildFrame.h"
 #include "app/DravontileDoc.h"
 #include "form/DravontileView.h"
+#include "framework/core/StandardCommands.h"
 #include "framework/docview/Archive.h"
 #include "framework/windows/MDIFrameWnd.h"
-#include "framework/core/StandardCommands.h"
 #include "res/Resources.h"
 
 #include <QBuffer>

@@ -8,9 +8,9 @@
 #include "AppRun.h"
 #include "PdfPages.h"
 
+#include "framework/core/StandardCommands.h"
 #include "framework/printing/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
-#include "framework/core/StandardCommands.h"
 
 #include <QComboBox>
 #include <QLineEdit>

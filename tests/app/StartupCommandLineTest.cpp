@@ -5,8 +5,8 @@
 #include "AppRun.h"
 #include "PdfPages.h"
 
-#include "framework/printing/PrinterDefaults.h"
 #include "framework/platform/SettingsStore.h"
+#include "framework/printing/PrinterDefaults.h"
 
 #include <QDir>
 #include <QFileInfo>

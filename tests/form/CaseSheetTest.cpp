@@ -1,10 +1,10 @@
 // The printed case sheet, rendered to PDF files and read back as text with
 // pdftotext (poppler-utils), as a colleague without the program reads it.
 
+#include "form/CaseSheet.h"
 #include "PdfPages.h"
 #include "engine/Explanation.h"
 #include "engine/RubricToggling.h"
-#include "form/CaseSheet.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QPageLayout>

@@ -1,8 +1,8 @@
 // The form view in real windows, driven with real mouse and key events.
 
 #include "FormWindows.h"
-#include "form/SymptomFormTemplate.h"
 #include "engine/RubricToggling.h"
+#include "form/SymptomFormTemplate.h"
 #include "framework/dialogs/DialogControls.h"
 #include "knowledge/ScoreBoard.h"
 

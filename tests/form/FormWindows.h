@@ -7,12 +7,12 @@
 #include "StubDocument.h"
 
 #include "form/DravontileView.h"
+#include "framework/application/WinApp.h"
 #include "framework/docview/Document.h"
+#include "framework/docview/MultiDocTemplate.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
-#include "framework/docview/MultiDocTemplate.h"
-#include "framework/application/WinApp.h"
-#include "framework/resources/ResourceLookup.h"
 #include "res/Resources.h"
 
 #include <QAbstractButton>

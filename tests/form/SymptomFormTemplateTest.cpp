@@ -4,9 +4,9 @@
 // measured base units, of the class and with the properties that its styles
 // call for.
 
+#include "form/SymptomFormTemplate.h"
 #include "FormWindows.h"
 #include "SymptomFormTable.h"
-#include "form/SymptomFormTemplate.h"
 #include "framework/dialogs/DialogControls.h"
 #include "knowledge/RubricCatalogue.h"
 

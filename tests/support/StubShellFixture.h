@@ -14,8 +14,8 @@
 #include "StubResources.h"
 #include "StubView.h"
 
-#include "framework/core/InputMessageFilter.h"
 #include "framework/application/WinApp.h"
+#include "framework/core/InputMessageFilter.h"
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/MultiDocTemplate.h"
 

@@ -1,13 +1,13 @@
 // Message maps and the command route: view, document, child frame, main
 // frame, application; and the "is it available?" query from the same maps.
 
+#include "framework/application/WinApp.h"
 #include "framework/core/CmdUI.h"
 #include "framework/docview/Document.h"
-#include "framework/windows/MDIChildWnd.h"
-#include "framework/windows/MDIFrameWnd.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/docview/View.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // ask for, pixel by pixel in a palette of distinct colours, and a focus
 // mark on whichever control has the focus, however it got there.
 
+#include "framework/dialogs/DialogStyle.h"
 #include "framework/dialogs/DialogEdit.h"
 #include "framework/dialogs/DialogGroupBox.h"
-#include "framework/dialogs/DialogStyle.h"
 #include "framework/resources/DialogTemplate.h"
 
 #include <QApplication>

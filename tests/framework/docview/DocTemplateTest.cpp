@@ -4,13 +4,13 @@
 #include "StubChildFrame.h"
 #include "StubView.h"
 
+#include "framework/core/WinThread.h"
 #include "framework/dialogs/DialogBaseUnits.h"
 #include "framework/docview/Document.h"
-#include "framework/windows/MDIChildWnd.h"
-#include "framework/windows/MDIFrameWnd.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/docview/View.h"
-#include "framework/core/WinThread.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

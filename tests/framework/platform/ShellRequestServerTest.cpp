@@ -1,5 +1,5 @@
-#include "framework/platform/ShellRequestClient.h"
 #include "framework/platform/ShellRequestServer.h"
+#include "framework/platform/ShellRequestClient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,13 +2,13 @@
 // count (one page when the view sets none), and the printer chosen without a
 // dialog.
 
-#include "framework/printing/DC.h"
 #include "PdfPages.h"
+#include "framework/core/StandardCommands.h"
+#include "framework/docview/View.h"
+#include "framework/printing/DC.h"
 #include "framework/printing/PrintInfo.h"
 #include "framework/printing/PrintSession.h"
 #include "framework/printing/PrinterDefaults.h"
-#include "framework/core/StandardCommands.h"
-#include "framework/docview/View.h"
 
 #include <QFile>
 #include <QPainter>

@@ -50,7 +50,7 @@ TEST_F(FrameMenuTest, RecentFilesReplaceThePlaceholderInBothFileMenus) {
                   (QStringList{"&1 /tmp/c.cse", "&2 /tmp/b.cse", "&3 /tmp/a.cse", "E&xit"}))
             << round;
         EXPECT_EQ(Item(file, ID_FILE_MRU_FILE1)->statusTip(),
-                  QStringLiteral("Open this document: /tmp/c.dvn"));
+                  QStringLiteral("Open this document: /tmp/c.cse"));
     }
 }
 
