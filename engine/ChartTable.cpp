@@ -25,7 +25,7 @@ std::string RubricCell(const ExplainedEntry& entry, RubricId rubric) {
 
 } // namespace
 
-CChartTable::CChartTable(const CExplanation& explanation)
+CChartTable::CChartTable(const CExplanation& explanation, ScoreText scoreText)
     : m_rowCount(explanation.Entries().size()), m_fixed{{{"rank", false, {}},
                                                          {"remedy", true, {}},
                                                          {"score", false, {}},
@@ -33,7 +33,7 @@ CChartTable::CChartTable(const CExplanation& explanation)
     for (const ExplainedEntry& entry : explanation.Entries()) {
         m_fixed[RankColumn].cells.push_back(std::to_string(entry.rank));
         m_fixed[RemedyColumn].cells.push_back(DisplayLabel(entry.label));
-        m_fixed[ScoreColumn].cells.push_back(ToShortestText(entry.score));
+        m_fixed[ScoreColumn].cells.push_back(scoreText(entry.score));
         m_fixed[CoveredColumn].cells.push_back(std::to_string(entry.covered));
     }
 

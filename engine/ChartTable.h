@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TextFormat.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -26,7 +28,9 @@ public:
     };
     enum FixedColumn { RankColumn, RemedyColumn, ScoreColumn, CoveredColumn };
 
-    explicit CChartTable(const CExplanation& explanation);
+    // Scores are written by `scoreText`; the weights of the rubric columns
+    // always in their shortest form.
+    explicit CChartTable(const CExplanation& explanation, ScoreText scoreText = &ToShortestText);
 
     std::size_t RowCount() const { return m_rowCount; }
     const std::array<Column, 4>& FixedColumns() const { return m_fixed; }

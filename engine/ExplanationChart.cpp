@@ -112,7 +112,7 @@ void AppendLabels(std::vector<std::string>& units, std::span<const ReportEntry> 
 
 } // namespace
 
-std::vector<std::string> TieSentence(const CExplanation& explanation) {
+std::vector<std::string> TieSentence(const CExplanation& explanation, ScoreText scoreText) {
     const std::optional<ReportCut>& cut = explanation.Cut();
     if (!cut || cut->tied <= cut->shown) {
         return {};
@@ -120,7 +120,7 @@ std::vector<std::string> TieSentence(const CExplanation& explanation) {
     const std::span<const ReportEntry> tie = explanation.CutTie();
     const auto shown = static_cast<std::size_t>(cut->shown);
     std::vector<std::string> units;
-    AppendWords(units, "5th place, score " + ToShortestText(cut->score) + ", shared by " +
+    AppendWords(units, "5th place, score " + scoreText(cut->score) + ", shared by " +
                            Plural(tie.size(), "remedy;", "remedies;") + " the report shows " +
                            std::to_string(shown) + " of them:");
     AppendLabels(units, tie.first(shown), ";");

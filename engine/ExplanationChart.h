@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TextFormat.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -36,7 +38,9 @@ std::string DisplayLabel(std::string_view label);
 // 11 remedies; the report shows 3 of them: ...; not shown: ..."), as the
 // units that a line break may separate: words, and each label whole with
 // the comma, semicolon or full stop after it. Empty where the report shows
-// every entry that shares the score at rank 5, or without a cut.
-std::vector<std::string> TieSentence(const CExplanation& explanation);
+// every entry that shares the score at rank 5, or without a cut. The score
+// is written by `scoreText`.
+std::vector<std::string> TieSentence(const CExplanation& explanation,
+                                     ScoreText scoreText = &ToShortestText);
 
 } // namespace dravontile

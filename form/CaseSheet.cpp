@@ -2,6 +2,7 @@
 
 #include "engine/ChartTable.h"
 #include "engine/ExplanationChart.h"
+#include "engine/TextFormat.h"
 #include "form/SymptomFormTemplate.h"
 #include "framework/dialogs/DialogBaseUnits.h"
 #include "knowledge/RubricCatalogue.h"
@@ -208,7 +209,7 @@ int CCaseSheet::LayOut(const QPageLayout& page) {
     heading(QStringLiteral("Analysis"), 2 * line);
     for (const std::string& label : BoxLines(m_explanation.BoxText()))
         textLine(left + kIndent, Style::Body, FromUtf8(DisplayLabel(label)));
-    const std::vector<std::string> tie = TieSentence(m_explanation);
+    const std::vector<std::string> tie = TieSentence(m_explanation, &ToHundredthsText);
     if (!tie.empty()) {
         flow.Gap(kParagraphGap);
         const double tieWidth = width - kIndent;
@@ -226,7 +227,7 @@ int CCaseSheet::LayOut(const QPageLayout& page) {
         textLine(left + kIndent, Style::Body, text);
     }
 
-    const CChartTable table(m_explanation);
+    const CChartTable table(m_explanation, &ToHundredthsText);
     const double rowHeight = line + kRowGap;
     heading(QStringLiteral("Chart"), 2 * rowHeight);
     if (table.RowCount() == 0) {

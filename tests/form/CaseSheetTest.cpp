@@ -194,9 +194,9 @@ const SheetCase kSheetCases[] = {
      {1090, 1078},
      QPageLayout::Portrait,
      "Dravontile                                                                                   "
-     "                      Page 1 of 1\n"
+     "                   Page 1 of 1\n"
      "Case.dvn                                                                                     "
-     "          16 December 2026 10:30\n"
+     "       16 December 2026 10:30\n"
      "\n"
      "Symptoms\n"
      "Color\n"
@@ -214,26 +214,17 @@ const SheetCase kSheetCases[] = {
      "  [Rhus Tox 6C, 9C, 12X, 12C, 30X, 30C], [China Off 6X, 6C, 12X, 12C, 30X, 30C].\n"
      "\n"
      "Chart\n"
-     "rank   remedy                                                 score     covered           33 "
-     "     34\n"
-     "   1   [Secale Cor 12X, 12C, 30X, 30C, 200C]     4.9799999999999995           2    1.66+1.66 "
-     "   1.66\n"
-     "   2   [Nitricum Acidum 12X, 12C, 30X, 30C]                        2          1              "
-     "      2\n"
-     "   3   [Lilium Tigrinum 12X, 12C, 30X, 30C]                        2          1              "
-     "      2\n"
-     "   4   [Silicea    12X, 12C, 30X, 30C, 200C]                    1.66          1              "
-     "   1.66\n"
-     "   5   [Sepia 9C, 12X, 12C, 30X, 30C, 200C]                     1.33          1              "
-     "   1.33\n"
-     "   6   [Rhus Tox 6C, 9C, 12X, 12C, 30X, 30C]                    1.33          1          "
-     "1.33\n"
-     "   7   [China Off 6X, 6C, 12X, 12C, 30X, 30C]                   1.33          1          "
-     "1.33\n"
-     "   8   [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]                      1          1              "
-     "     1\n"
-     "   9   [Crocus Sativa 6C, 12X, 12C, 30X, 30C]                      1          1             "
-     "1\n\f"},
+     "rank   remedy                                    score   covered           33     34\n"
+     "   1   [Secale Cor 12X, 12C, 30X, 30C, 200C]      4.98         2    1.66+1.66   1.66\n"
+     "   2   [Nitricum Acidum 12X, 12C, 30X, 30C]          2         1                   2\n"
+     "   3   [Lilium Tigrinum 12X, 12C, 30X, 30C]          2         1                   2\n"
+     "   4   [Silicea    12X, 12C, 30X, 30C, 200C]      1.66         1                1.66\n"
+     "   5   [Sepia 9C, 12X, 12C, 30X, 30C, 200C]       1.33         1                1.33\n"
+     "   6   [Rhus Tox 6C, 9C, 12X, 12C, 30X, 30C]      1.33         1         1.33\n"
+     "   7   [China Off 6X, 6C, 12X, 12C, 30X, 30C]     1.33         1         1.33\n"
+     "   8   [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]        1         1                   1\n"
+     "   9   [Crocus Sativa 6C, 12X, 12C, 30X, 30C]        1         1            1\n"
+     "\f"},
     {"NothingTicked",
      {},
      QPageLayout::Portrait,
@@ -296,7 +287,7 @@ TEST(CaseSheetAllTicked, RepeatsHeaderAndColumnHeadersOnEveryPage) {
         QPageLayout::Orientation orientation;
         int pages;
     } papers[] = {
-        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, 34},
+        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, 32},
         {"A4 landscape", QPageSize::A4, QPageLayout::Landscape, 30},
         {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait, 32},
     };
