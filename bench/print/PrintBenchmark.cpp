@@ -1,5 +1,5 @@
 // The printed case sheet: laying it out and rendering it to a PDF file with
-// all 135 rubrics ticked (34 A4 pages: every remedy, 135 rubric
+// all 135 rubrics ticked (32 A4 pages: every remedy, 135 rubric
 // columns in blocks), against the one page of an empty selection, in the
 // same run. Ends with the ratio of the two. Runs on Qt's offscreen platform
 // unless another is set, with HOME and the XDG folders in a temporary folder.
