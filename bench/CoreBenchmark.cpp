@@ -3,6 +3,7 @@
 // ranking sort over bare doubles (the target: RunAnalysis at most 1.5 times
 // this), and std::sort over the same doubles, a floor that shares none of
 // the project's code.
+#include "bench/RatioReporter.h"
 #include "engine/Analysis.h"
 #include "engine/RankingSort.h"
 #include "engine/RubricToggling.h"
@@ -13,11 +14,8 @@
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace dravontile {
 namespace {
@@ -87,38 +85,6 @@ void BM_StdSortFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_StdSortFloor);
 
-// The console report (coloured only on a terminal), keeping each
-// benchmark's CPU time per iteration (the median when repetitions are asked
-// for) for the ratios. CPU time, since the machine may be shared: the wall
-// time of a run then includes time spent waiting for a core.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) {
-                const std::string name = run.run_name.function_name;
-                if (median || m_times.count(name) == 0)
-                    m_times[name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Time per iteration of `name`, or 0 when it did not run.
-    double Time(const std::string& name) const {
-        const auto found = m_times.find(name);
-        return found == m_times.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 } // namespace dravontile
 
@@ -126,7 +92,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    dravontile::RatioReporter reporter;
+    dravontile::CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

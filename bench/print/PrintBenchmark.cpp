@@ -5,6 +5,7 @@
 // unless another is set, with HOME and the XDG folders in a temporary folder.
 
 #include "TemporaryHome.h"
+#include "bench/RatioReporter.h"
 #include "engine/Explanation.h"
 #include "engine/RubricToggling.h"
 #include "form/CaseSheet.h"
@@ -19,9 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <unistd.h>
 
 namespace dravontile {
 namespace {
@@ -69,37 +68,6 @@ void BM_PrintAllTicked(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintAllTicked)->Unit(benchmark::kMillisecond);
 
-// The console report, keeping each benchmark's CPU time per iteration (the
-// median when repetitions are asked for) for the ratio. CPU time, since the
-// machine may be shared.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) {
-                const std::string name = run.run_name.function_name;
-                if (median || m_times.count(name) == 0)
-                    m_times[name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Time per iteration of `name`, or 0 when it did not run.
-    double Time(const std::string& name) const {
-        const auto found = m_times.find(name);
-        return found == m_times.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 } // namespace dravontile
 
@@ -115,7 +83,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    dravontile::RatioReporter reporter;
+    dravontile::CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double empty = reporter.Time("BM_PrintEmptySheet");
