@@ -6,6 +6,7 @@
 #include "AppRun.h"
 #include "DialogAnswerer.h"
 #include "PdfPages.h"
+#include "StubPrinter.h"
 
 #include "form/DravontileView.h"
 #include "form/SymptomFormTemplate.h"
@@ -47,12 +48,7 @@ protected:
         m_pdf = m_folder.filePath(QStringLiteral("out.pdf"));
         CInputMessageFilter::Install();
         // A default printer that writes a PDF file.
-        const QString pdf = m_pdf;
-        CPrinterDefaults::SetProbe([pdf](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        UseStubDefaultPrinter(m_pdf);
     }
     void TearDown() override {
         CPrinterDefaults::SetProbe({});

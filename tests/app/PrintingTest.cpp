@@ -7,6 +7,7 @@
 
 #include "AppRun.h"
 #include "PdfPages.h"
+#include "StubPrinter.h"
 
 #include "framework/core/StandardCommands.h"
 #include "framework/printing/PreviewView.h"
@@ -39,16 +40,7 @@ protected:
     }
 
     // A default printer that writes the PDF file; false: no default printer.
-    void SetDefaultPrinter(bool present) {
-        const QString pdf = m_pdf;
-        CPrinterDefaults::SetProbe([pdf, present](QPrinter& printer, const QString&) {
-            if (!present)
-                return false;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
-    }
+    void SetDefaultPrinter(bool present) { UseStubDefaultPrinter(m_pdf, present); }
 
     QTemporaryDir m_folder;
     QString m_pdf;

@@ -5,6 +5,7 @@
 
 #include "DialogAnswerer.h"
 #include "PdfPages.h"
+#include "StubPrinter.h"
 #include "StubPrintingView.h"
 #include "StubShellFixture.h"
 
@@ -23,12 +24,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_folder.isValid());
         m_pdf = m_folder.filePath(QStringLiteral("out.pdf"));
-        const QString pdf = m_pdf;
-        CPrinterDefaults::SetProbe([pdf](QPrinter& printer, const QString&) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        UseStubDefaultPrinter(m_pdf);
     }
     void TearDown() override {
         StubShellFixture::TearDown();

@@ -3,6 +3,7 @@
 // dialog.
 
 #include "PdfPages.h"
+#include "StubPrinter.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
 #include "framework/printing/DC.h"
@@ -52,11 +53,7 @@ private:
 TEST(PrintLoopTest, HooksInOrderAndOnePageWithoutAPageCount) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("job.pdf"));
-    CPrinterDefaults::SetProbe([pdf](QPrinter& printer, const QString&) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
+    UseStubDefaultPrinter(pdf);
     CPrintSession session;
 
     const struct {

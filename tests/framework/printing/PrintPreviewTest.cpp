@@ -7,6 +7,7 @@
 
 #include "ModalWatch.h"
 #include "PdfPages.h"
+#include "StubPrinter.h"
 #include "StubPrintingView.h"
 #include "StubShellFixture.h"
 
@@ -54,16 +55,7 @@ protected:
     }
 
     // A default printer that writes the PDF file; false: no default printer.
-    void SetDefaultPrinter(bool present) {
-        const QString pdf = m_pdf;
-        CPrinterDefaults::SetProbe([pdf, present](QPrinter& printer, const QString&) {
-            if (!present)
-                return false;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
-    }
+    void SetDefaultPrinter(bool present) { UseStubDefaultPrinter(m_pdf, present); }
     CPreviewView* Preview() const { return CPreviewView::FromFrame(Main()); }
     TextBoxView* ActiveView() const {
         CFrameWnd* frame = Main()->GetActiveFrame();
