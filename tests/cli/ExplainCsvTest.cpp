@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ struct CsvCase {
     std::vector<std::string> args;
     std::string csv;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CsvCase kCases[] = {
     // Labels quoted with their trailing tab or blank; "33. Black" lists
