@@ -46,7 +46,7 @@ protected:
     QString m_pdf;
 };
 
-TEST_F(PrintingTest, PrintShowsThePrintDialogAndPrintsOneEmptyPage) {
+TEST_F(PrintingTest, PrintShowsThePrintDialogAndPrintsTheOneSheetOfAnEmptySelection) {
     SetDefaultPrinter(false); // as on a machine with no printer at all
     AppRun run({});
     ASSERT_TRUE(run.Started());
