@@ -1,3 +1,4 @@
+#include "framework/platform/FileName.h"
 #include "framework/platform/ShellLauncher.h"
 
 #include <QCoreApplication>
@@ -17,5 +18,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString program = dravontile::CShellLauncher::FindExecutable(self, name);
-    return dravontile::CShellLauncher(program, name).Run(QCoreApplication::arguments().mid(1));
+    // Not QCoreApplication::arguments(): it decodes a file name that is not
+    // UTF-8 with replacement characters, and the file could not be found.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << dravontile::CFileName::FromNative(argv[i]);
+    return dravontile::CShellLauncher(program, name).Run(arguments);
 }

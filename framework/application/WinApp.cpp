@@ -10,6 +10,7 @@
 #include "framework/docview/Document.h"
 #include "framework/platform/CommandLineInfo.h"
 #include "framework/platform/DesktopRegistration.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
 #include "framework/platform/ShellLauncher.h"
@@ -436,7 +437,7 @@ int AfxWinMain() {
 int AfxWinMain(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]); // as QCoreApplication::arguments()
+        arguments << CFileName::FromNative(argv[i]); // a file name as the system holds it
     // QApplication keeps a reference to its argument count: it must outlive it.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);

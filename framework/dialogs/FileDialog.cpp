@@ -1,5 +1,7 @@
 #include "framework/dialogs/FileDialog.h"
 
+#include "framework/platform/FileName.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -11,8 +13,16 @@ CFileDialog::CFileDialog(QWidget* parent, const QString& caption) : QFileDialog(
 }
 
 void CFileDialog::accept() {
+    const QStringList chosen = selectedFiles();
+    // The dialog shows a name that is not text with U+FFFD and would call the
+    // file it lists missing; the file the name stands for is taken instead.
+    if (acceptMode() == QFileDialog::AcceptOpen && chosen.size() == 1 &&
+        !QFileInfo::exists(chosen.front()) &&
+        CFileName::FromDialog(chosen.front()) != chosen.front()) {
+        QDialog::accept();
+        return;
+    }
     if (acceptMode() == QFileDialog::AcceptSave) {
-        const QStringList chosen = selectedFiles();
         if (!chosen.isEmpty()) {
             const QFileInfo info(chosen.front());
             if (!info.isDir() && !QFileInfo(info.absolutePath()).isDir()) {

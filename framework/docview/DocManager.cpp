@@ -5,6 +5,7 @@
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
 #include "framework/docview/View.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/RecentFileList.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/windows/Wnd.h"
@@ -70,7 +71,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, const CString& title, Prom
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
         return FALSE;
-    fileName = QFileInfo(chosen.front()).absoluteFilePath();
+    fileName = CFileName::FromDialog(CFileName::Absolute(chosen.front()));
     return TRUE;
 }
 
@@ -100,7 +101,7 @@ CDocManager::OpenDocumentFile(const std::vector<std::unique_ptr<CDocTemplate>>& 
         }
         return open;
     }
-    const CString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    const CString absolute = CFileName::Absolute(path);
     return templates.front()->OpenDocumentFile(&absolute);
 }
 

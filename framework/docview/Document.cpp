@@ -8,11 +8,11 @@
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/View.h"
 #include "framework/platform/DocumentFile.h"
+#include "framework/platform/FileName.h"
 #include "framework/windows/FrameWnd.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
@@ -40,9 +40,8 @@ void CDocument::SetTitle(const CString& title) {
 }
 
 void CDocument::SetPathName(const CString& path, BOOL addToRecent) {
-    const QFileInfo info(path);
-    m_pathName = info.absoluteFilePath();
-    SetTitle(info.fileName());
+    m_pathName = CFileName::Absolute(path);
+    SetTitle(CFileName::ForDisplay(m_pathName.sliced(m_pathName.lastIndexOf(u'/') + 1)));
     if (addToRecent)
         if (CWinThread* app = AfxGetThread())
             app->AddToRecentFileList(m_pathName);
@@ -156,13 +155,7 @@ BOOL CDocument::DoSave(const CString* path, BOOL replace) {
 }
 
 BOOL CDocument::DoFileSave() {
-    const QFileInfo info(m_pathName);
-    // A file without any write permission counts as read-only also for a
-    // user whom permissions do not bind (the superuser).
-    const bool readOnly = !info.isWritable() ||
-                          (info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                                                 QFileDevice::WriteOther)) == 0;
-    if (m_pathName.isEmpty() || !info.exists() || readOnly)
+    if (!CDocumentFile::IsWritableFile(m_pathName))
         return DoSave(nullptr);
     return DoSave(&m_pathName);
 }

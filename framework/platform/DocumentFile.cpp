@@ -1,10 +1,11 @@
 #include "framework/platform/DocumentFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "framework/platform/FileName.h"
 
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -18,11 +19,10 @@ namespace {
 bool IsImpossibleName(const QString& path) {
     if (path.isEmpty() || path.contains(QChar(0)) || path.endsWith(u'/'))
         return true;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = CFileName::ToNative(path);
     if (native.size() >= PATH_MAX)
         return true;
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    return name.size() > NAME_MAX;
+    return native.size() - (native.lastIndexOf('/') + 1) > NAME_MAX;
 }
 
 void Fill(CFileException* error, const CFileException& value) {
@@ -30,12 +30,20 @@ void Fill(CFileException* error, const CFileException& value) {
         *error = value;
 }
 
-// QSaveFile reports a failure without its errno. The cause is found again by
-// looking, without changing anything, at the folder the file goes to. The
-// look may come a moment after the failure; it only picks the message.
+// The folder part of a native path ("." for a bare name).
+QByteArray FolderOf(const QByteArray& native) {
+    const qsizetype slash = native.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : native.first(slash);
+}
+
+// The cause of a failed write as the user should hear it: a missing folder
+// on the way is a bad path rather than a missing file, and a folder that may
+// not be written is named as such whatever step failed first.
 CFileException ExplainWriteFailure(const QString& path, int errnoAfterFailure) {
     const auto writing = CFileException::Direction::writing;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = FolderOf(CFileName::ToNative(CFileName::Absolute(path)));
     struct stat status {};
     if (::stat(folder.constData(), &status) != 0) {
         const int cause = errno == ENOENT ? ENOTDIR : errno; // a folder is missing
@@ -51,6 +59,91 @@ CFileException ExplainWriteFailure(const QString& path, int errnoAfterFailure) {
     return guess;
 }
 
+// The file a save to `native` replaces: symbolic links followed to their
+// final target (which need not exist yet), up to a depth past which the name
+// itself is written.
+QByteArray FinalTarget(const QByteArray& native) {
+    constexpr int kMaxLinks = 40; // the kernel's own limit
+    QByteArray target = native;
+    for (int depth = 0; depth < kMaxLinks; ++depth) {
+        struct stat status {};
+        if (::lstat(target.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return target;
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(target.constData(), link.data(), link.size());
+        if (length <= 0 || length >= link.size())
+            return target;
+        link.truncate(length);
+        target = link.startsWith('/') ? link : FolderOf(target) + '/' + link;
+    }
+    return native;
+}
+
+bool WriteAll(int fd, const QByteArray& contents) {
+    for (qsizetype done = 0; done < contents.size();) {
+        const ssize_t written =
+            ::write(fd, contents.constData() + done, static_cast<size_t>(contents.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+// Writes `contents` to a new hidden file beside `target` and renames it over
+// `target`. Returns 0, or the errno of the step that failed, having removed
+// the new file. A new file gets the permissions 0666 less the umask; a
+// replaced one keeps its own.
+int ReplaceWhole(const QByteArray& target, const QByteArray& contents) {
+    const QByteArray folder = FolderOf(target);
+    const QByteArray name = target.sliced(target.lastIndexOf('/') + 1);
+    // Short enough to fit beside any name the folder can hold.
+    const QByteArray stem = folder + "/." + name.first(std::min<qsizetype>(name.size(), 200)) + '.';
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    struct stat old {};
+    bool ok = ::stat(target.constData(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, contents) && ::fsync(fd) == 0;
+    int cause = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        cause = errno;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        ok = false;
+        cause = errno;
+    }
+    if (!ok)
+        ::unlink(temporary.constData());
+    return cause;
+}
+
+// Makes every missing folder on the way to and including `folder`. A failure
+// shows in the write that follows.
+void MakeFolders(const QByteArray& folder) {
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray step = slash < 0 ? folder : folder.first(slash);
+        if (::mkdir(step.constData(), 0777) != 0 && errno != EEXIST)
+            return;
+        if (slash < 0)
+            return;
+    }
+}
+
 } // namespace
 
 bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
@@ -60,7 +153,7 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
         Fill(error, CFileException(CFileException::invalidFileName, EINVAL, path, writing));
         return false;
     }
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = CFileName::ToNative(path);
     struct stat status {};
     if (::stat(native.constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) {
@@ -87,25 +180,8 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
         }
     }
 
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fill(error, ExplainWriteFailure(path, errno));
-        return false;
-    }
-    if (file.write(contents) != contents.size()) {
-        const int cause = errno;
-        file.cancelWriting();
-        file.commit(); // only removes the temporary file
-        Fill(error, ExplainWriteFailure(path, cause));
-        return false;
-    }
-    errno = 0;
-    if (!file.commit()) {
-        int cause = errno;
-        if (CFileException::OsErrorToCause(cause) == CFileException::none &&
-            file.error() == QFileDevice::ResourceError)
-            cause = ENOSPC;
+    const int cause = ReplaceWhole(FinalTarget(native), contents);
+    if (cause != 0) {
         Fill(error, ExplainWriteFailure(path, cause));
         return false;
     }
@@ -115,8 +191,17 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
 bool CDocumentFile::WriteWholeInNewFolders(const QString& path, const QByteArray& contents,
                                            CFileException* error) {
     if (!IsImpossibleName(path))
-        QDir().mkpath(QFileInfo(path).absolutePath()); // a failure shows in the write
+        MakeFolders(FolderOf(CFileName::ToNative(CFileName::Absolute(path))));
     return WriteWhole(path, contents, error);
+}
+
+bool CDocumentFile::IsWritableFile(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = CFileName::ToNative(path);
+    struct stat status {};
+    return ::stat(native.constData(), &status) == 0 && ::access(native.constData(), W_OK) == 0 &&
+           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 bool CDocumentFile::OpenForReading(const QString& path, QFile& file, CFileException* error) {
@@ -126,7 +211,7 @@ bool CDocumentFile::OpenForReading(const QString& path, QFile& file, CFileExcept
     }
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        ::open(CFileName::ToNative(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         Fill(error, CFileException::FromOsError(errno, path));
         return false;

@@ -39,6 +39,11 @@ public:
     static bool WriteWholeInNewFolders(const QString& path, const QByteArray& contents,
                                        CFileException* error = nullptr);
 
+    // Whether `path` names an existing file that Save may write over as it
+    // is: this user may write it, and it has a write permission bit at all
+    // (one with none counts as read-only also for the superuser).
+    static bool IsWritableFile(const QString& path);
+
     // Opens `path` for reading into `file` (which must not be open) WITHOUT
     // reading anything: opening costs the same for an empty file and for a
     // file of several gigabytes, whatever its type. A special file such as a

@@ -1,13 +1,20 @@
 #include "framework/platform/RecentFileList.h"
 
+#include "framework/platform/FileName.h"
 #include "framework/platform/SettingsStore.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace dravontile {
+
+namespace {
+// A name that is not text throughout is kept as its "file://" URL, which
+// holds every byte; a plain path never starts so.
+const QLatin1String kUrlScheme("file:");
+} // namespace
 
 CRecentFileList::CRecentFileList(int size, const QString& section, const QString& entryStem,
                                  int maxDisplayLength)
@@ -21,9 +28,8 @@ QString CRecentFileList::GetPath(int index) const {
 QString CRecentFileList::NormalizePath(const QString& path) {
     if (path.isEmpty())
         return QString();
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    const QString canonical = CFileName::Canonical(path);
+    return canonical.isEmpty() ? CFileName::Absolute(path) : canonical;
 }
 
 void CRecentFileList::Add(const QString& path) {
@@ -44,8 +50,9 @@ void CRecentFileList::Remove(int index) {
 void CRecentFileList::ReadList(const CSettingsStore& store) {
     m_paths.clear();
     for (int position = 1; position <= m_size; ++position) {
-        const QString path =
-            store.GetProfileString(m_section, m_entryStem + QString::number(position));
+        QString path = store.GetProfileString(m_section, m_entryStem + QString::number(position));
+        if (path.startsWith(kUrlScheme))
+            path = CFileName::FromUrl(QUrl(path, QUrl::StrictMode));
         if (path.isEmpty() || !QDir::isAbsolutePath(path))
             continue;
         const QString cleaned = QDir::cleanPath(path);
@@ -58,17 +65,20 @@ void CRecentFileList::WriteList(CSettingsStore& store) const {
     store.RemoveSection(m_section);
     for (int index = 0; index < m_paths.size(); ++index)
         store.WriteProfileString(m_section, m_entryStem + QString::number(index + 1),
-                                 m_paths[index]);
+                                 CFileName::IsText(m_paths[index])
+                                     ? m_paths[index]
+                                     : CFileName::ToUrlText(m_paths[index]));
 }
 
 QString CRecentFileList::GetDisplayName(int index, const QString& currentDir) const {
     const QString path = GetPath(index);
     if (path.isEmpty())
         return QString();
-    const QFileInfo info(path);
-    if (!currentDir.isEmpty() && NormalizePath(info.absolutePath()) == NormalizePath(currentDir))
-        return AbbreviatePath(info.fileName(), m_maxDisplayLength);
-    return AbbreviatePath(path, m_maxDisplayLength);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash <= 0 ? QStringLiteral("/") : path.first(slash);
+    if (!currentDir.isEmpty() && NormalizePath(folder) == NormalizePath(currentDir))
+        return AbbreviatePath(CFileName::ForDisplay(path.sliced(slash + 1)), m_maxDisplayLength);
+    return AbbreviatePath(CFileName::ForDisplay(path), m_maxDisplayLength);
 }
 
 QString CRecentFileList::GetMenuText(int index, const QString& currentDir) const {

@@ -44,7 +44,10 @@ class CSettingsStore;
 //
 // Persistence. ReadList and WriteList use the section "Recent File List" and
 // the values "File1" to "File<size>" of a CSettingsStore (the section and the
-// value stem can be changed in the constructor).
+// value stem can be changed in the constructor). A path that is not text
+// throughout (see CFileName) is stored as its "file://" URL, which keeps
+// every byte of the name; the menu shows such a name with U+FFFD in place of
+// the bytes that are not text.
 class CRecentFileList {
 public:
     explicit CRecentFileList(int size = 4,

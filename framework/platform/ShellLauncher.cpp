@@ -1,5 +1,6 @@
 #include "framework/platform/ShellLauncher.h"
 
+#include "framework/platform/FileName.h"
 #include "framework/platform/ShellCommandParser.h"
 #include "framework/platform/ShellRequestClient.h"
 #include "framework/platform/ShellRequestServer.h"
@@ -29,7 +30,7 @@ constexpr int kExitUsage = 2;
 
 // What the program could not do; it has told the user why in its window.
 QString RefusalMessage(const std::string& verb, const QStringList& arguments) {
-    const QString file = QFileInfo(arguments.at(1)).absoluteFilePath();
+    const QString file = CFileName::ForDisplay(CFileName::Absolute(arguments.at(1)));
     if (verb == "open")
         return QStringLiteral("the program could not open %1").arg(file);
     if (verb == "printto")
@@ -131,7 +132,7 @@ int CShellLauncher::Run(const QStringList& arguments) const {
                         kExitUsage);
     }
     command.arguments.push_back(
-        QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString());
+        CFileName::ToNative(CFileName::Absolute(arguments.at(1))).toStdString());
     for (qsizetype i = 2; i < arguments.size(); ++i)
         command.arguments.push_back(arguments.at(i).toStdString());
     const QByteArray text = QByteArray::fromStdString(CShellCommandParser::Format(command));

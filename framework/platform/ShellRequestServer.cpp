@@ -1,5 +1,6 @@
 #include "framework/platform/ShellRequestServer.h"
 
+#include "framework/platform/FileName.h"
 #include "framework/platform/ShellCommandParser.h"
 
 #include <QDir>
@@ -242,7 +243,7 @@ bool CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
     for (const ShellCommand& command : commands) {
         QStringList arguments;
         for (const std::string& argument : command.arguments)
-            arguments << QFile::decodeName(QByteArray::fromStdString(argument));
+            arguments << CFileName::FromNative(argument);
         const QString verb = QString::fromStdString(command.verb);
         emit commandReceived(verb, arguments);
         if (m_handler && !m_handler(verb, arguments))

@@ -29,7 +29,7 @@
 // the handler (SetHandler), which carries the command out and tells whether
 // that worked; every command of a request is carried out even when an
 // earlier one failed. Without a handler a command counts as carried out.
-// Paths are decoded from the file system's encoding (QFile::decodeName). The
+// Paths are decoded as the file system holds them (CFileName::FromNative). The
 // handler and the slots must not delete the server directly (use
 // deleteLater): further commands of the same request may still follow.
 //

@@ -1,9 +1,10 @@
 #include "framework/windows/DropFilesFilter.h"
 
+#include "framework/platform/FileName.h"
+
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
@@ -30,8 +31,9 @@ QStringList CDropFilesFilter::LocalFiles(const QMimeData* mime) {
     if (mime == nullptr || !mime->hasUrls())
         return paths;
     for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            paths << QFileInfo(url.toLocalFile()).absoluteFilePath();
+        const QString path = CFileName::FromUrl(url);
+        if (!path.isEmpty())
+            paths << CFileName::Absolute(path);
     }
     return paths;
 }

@@ -3,6 +3,7 @@
 #include "framework/core/ActionCmdUI.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/core/WinThread.h"
+#include "framework/platform/FileName.h"
 #include "framework/platform/RecentFileList.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameWnd.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -164,7 +164,7 @@ void CFrameMenu::UpdateRecentFiles(QMenu* popup) {
     const CRecentFileList* list = app != nullptr ? app->GetRecentFileList() : nullptr;
     const int count = list != nullptr ? std::min(list->GetCount(), kMaxRecentFiles) : 0;
     placeholder->setVisible(count == 0);
-    const QString currentDir = QDir::currentPath();
+    const QString currentDir = CFileName::Absolute(QStringLiteral("."));
     for (int i = 0; i < count; ++i) {
         auto* action = new QAction(list->GetMenuText(i, currentDir), popup);
         const UINT command = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
@@ -172,7 +172,7 @@ void CFrameMenu::UpdateRecentFiles(QMenu* popup) {
         action->setProperty(kRecentEntry, true);
         // The item may show the name shortened; its prompt names the file whole.
         action->setStatusTip(AfxLoadStringField(command, 0) + QStringLiteral(": ") +
-                             list->GetPath(i));
+                             CFileName::ForDisplay(list->GetPath(i)));
         QObject::connect(action, &QAction::triggered, popup, [this, command] {
             m_frame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
         });

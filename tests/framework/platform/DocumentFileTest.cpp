@@ -1,4 +1,5 @@
 #include "framework/platform/DocumentFile.h"
+#include "NativeFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,35 @@ TEST_F(DocumentFileTest, SavesAnEmptyFileAndReplacesAnOldOne) {
     EXPECT_EQ(QFileInfo(PathOf("old.dvn")).permissions() & 0x7777,
               QFileDevice::Permissions(0x6640));
     EXPECT_EQ(Names(), QStringList({"Dravon1.dvn", "link.dvn", "old.dvn"}));
+}
+
+// "caf\xE9.dvn", a Latin-1 name, is "caf\uDCE9.dvn" in the program.
+TEST(DocumentFileNames, SavesAndOpensANameThatIsNotText) {
+    const CNativeFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString path = folder.Path() + QStringView(u"/caf\xDCE9.dvn").toString();
+    ASSERT_TRUE(CDocumentFile::WriteWhole(path, "first"));
+    ASSERT_TRUE(CDocumentFile::WriteWhole(path, "second"));
+    EXPECT_EQ(folder.Names(), QByteArrayList({"caf\xE9.dvn"})); // no temporary file left
+    EXPECT_TRUE(CDocumentFile::IsWritableFile(path));
+    QFile file;
+    ASSERT_TRUE(CDocumentFile::OpenForReading(path, file));
+    EXPECT_EQ(file.readAll(), "second");
+
+    const QString deep = folder.Path() + QStringView(u"/d\xDCFF/e/f.txt").toString();
+    ASSERT_TRUE(CDocumentFile::WriteWholeInNewFolders(deep, "x"));
+    EXPECT_EQ(folder.Names("d\xFF/e"), QByteArrayList({"f.txt"}));
+}
+
+TEST_F(DocumentFileTest, OnlyAFileWithWriteBitsThatMayBeWrittenIsSavedInPlace) {
+    WriteBytes(PathOf("open.dvn"), "x");
+    WriteBytes(PathOf("locked.dvn"), "x");
+    ::chmod(QFile::encodeName(PathOf("locked.dvn")).constData(), 0444);
+    ASSERT_TRUE(QDir().mkpath(PathOf("folder.dvn")));
+    EXPECT_TRUE(CDocumentFile::IsWritableFile(PathOf("open.dvn")));
+    EXPECT_FALSE(CDocumentFile::IsWritableFile(PathOf("locked.dvn")));
+    EXPECT_FALSE(CDocumentFile::IsWritableFile(PathOf("missing.dvn")));
+    EXPECT_FALSE(CDocumentFile::IsWritableFile(""));
 }
 
 TEST_F(DocumentFileTest, WritesIntoNewFoldersUnlessOneCannotBeMade) {
@@ -295,6 +325,8 @@ TEST_F(DocumentFileTest, AFileThatCannotBeOpenedNamesItsCause) {
         {"empty name", "", "Invalid filename."},
         {"percent signs kept", PathOf("100% %1 %2.dvn"),
          PathOf("100% %1 %2.dvn") + " was not found."},
+        {"a name that is not text", PathOf(QStringView(u"gone\xDCFF.dvn").toString()),
+         PathOf(QStringView(u"gone\xFFFD.dvn").toString()) + " was not found."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -151,6 +151,35 @@ TEST_F(CRecentFileListFiles, StoredAtExitAndReadAtTheNextStart) {
     EXPECT_EQ(reread.GetProfileString("Recent File List", "File1", "<none>"), "<none>");
 }
 
+// "caf\xE9 1.dvn", a Latin-1 name, is "caf\uDCE9 1.dvn" in the program.
+TEST_F(CRecentFileListFiles, ANameThatIsNotTextIsStoredAsItsUrl) {
+    const QString file = m_folder.filePath("s.conf");
+    const QString odd = QStringView(u"/x/caf\xDCE9 1.dvn").toString();
+    {
+        CSettingsStore store(file);
+        store.Load();
+        CRecentFileList list;
+        list.Add("/x/plain.dvn");
+        list.Add(odd);
+        list.WriteList(store);
+        ASSERT_TRUE(store.Save());
+    }
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("[Recent%20File%20List]\n"
+                                            "File1=file:///x/caf%E9%201.dvn\n"
+                                            "File2=/x/plain.dvn\n"));
+    CSettingsStore store(file);
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
+    store.WriteProfileString("Recent File List", "File3", "file:relative.dvn");
+    store.WriteProfileString("Recent File List", "File4", "file://server/share/a.dvn");
+    CRecentFileList list;
+    list.ReadList(store);
+    EXPECT_EQ(list.GetPaths(), QStringList({odd, "/x/plain.dvn"}));
+    EXPECT_EQ(list.GetMenuText(0, "/x"), QStringView(u"&1 caf\xFFFD 1.dvn").toString());
+    EXPECT_EQ(list.GetMenuText(0, "/"), QStringView(u"&1 /x/caf\xFFFD 1.dvn").toString());
+}
+
 TEST_F(CRecentFileListFiles, ReadingSkipsGapsRepeatsAndNonsense) {
     CSettingsStore store(m_folder.filePath("s.conf"));
     store.WriteProfileString("Recent File List", "File1", "");

@@ -62,6 +62,10 @@ TEST(ShellLauncher, HandsEachRequestToTheRunningProgram) {
     } cases[] = {
         {{"open", "/data/\"odd\" name.dvn"}, "open", {"/data/\"odd\" name.dvn"}},
         {{"open", "relative.dvn"}, "open", {cwd + "/relative.dvn"}},
+        // Latin-1 "caf\xE9.dvn": the bytes of the name travel as they are.
+        {{"open", QStringView(u"/data/caf\xDCE9.dvn").toString()},
+         "open",
+         {QStringView(u"/data/caf\xDCE9.dvn").toString()}},
         {{"print", "/data/a.dvn"}, "print", {"/data/a.dvn"}},
         {{"printto", "/data/a.dvn", "Laser", "", "usb"},
          "printto",

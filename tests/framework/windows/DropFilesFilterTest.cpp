@@ -62,6 +62,16 @@ TEST_F(DropFiles, EveryLocalFileOfOneDropArrivesInOrder) {
               (QStringList{"/cases/Smith.dvn", "/cases/with blank.dvn", "/cases/any.txt"}));
 }
 
+// A file manager sends each byte of a name that is not UTF-8 percent-encoded.
+TEST_F(DropFiles, ANameThatIsNotTextArrivesWithEveryByte) {
+    QMimeData mime;
+    mime.setData("text/uri-list", "file:///cases/caf%E9.dvn\r\nfile:///cases/Zo%C3%AB.dvn\r\n");
+    EXPECT_TRUE(DragAndDrop(*m_widget, mime).dropAccepted);
+    ASSERT_EQ(m_drops.size(), 1);
+    EXPECT_EQ(m_drops.front(), (QStringList{QStringView(u"/cases/caf\xDCE9.dvn").toString(),
+                                            QStringView(u"/cases/Zo\x00EB.dvn").toString()}));
+}
+
 TEST_F(DropFiles, DragsWithoutLocalFilesAreNotTaken) {
     QMimeData text;
     text.setText(QStringLiteral("/cases/Smith.dvn"));
