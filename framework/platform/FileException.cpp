@@ -57,8 +57,7 @@ QString CFileException::GetErrorMessage() const {
     case badPath:
         return QStringLiteral("%1 contains an invalid path.").arg(shown);
     case tooManyOpenFiles:
-        return QStringLiteral("%1 could not be opened because too many files are open.")
-            .arg(shown);
+        return QStringLiteral("%1 could not be opened because too many files are open.").arg(shown);
     case accessDenied:
         return QStringLiteral("Access to %1 was denied.").arg(shown);
     case invalidFileName:
