@@ -2,6 +2,7 @@
 // Close, the recent-file list and the settings kept between runs.
 
 #include "AppRun.h"
+#include "NativeFolder.h"
 
 #include "framework/core/CmdUI.h"
 #include "framework/core/StandardCommands.h"
@@ -210,6 +211,33 @@ TEST_F(DocumentFilesTest, OpensAnyFileWithoutReadingIt) {
     CDocument* opened = run.ActiveDocument();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetPathName(), notes);
+}
+
+// "caf\xE9.dvn", a Latin-1 name: the Open dialog does not list it, but the
+// name as the program shows it (U+FFFD for the byte E9), typed in, opens it.
+TEST_F(DocumentFilesTest, ANameThatIsNotTextOpensFromTheOpenDialog) {
+    const CNativeFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    folder.Make("caf\xE9.dvn");
+    QDir::setCurrent(folder.Path());
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    WhenModal([](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringView(u"caf\xFFFD.dvn").toString()); // QTest types ASCII only
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    run.Command(ID_FILE_OPEN);
+    CDocument* opened = run.ActiveDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetPathName(), folder.Path() + QStringView(u"/caf\xDCE9.dvn").toString());
+    EXPECT_EQ(opened->GetTitle(), QStringView(u"caf\xFFFD.dvn").toString());
+
+    auto message = AcceptMessageBox();
+    EXPECT_EQ(run.App().OpenDocumentFile(folder.Path() + QStringView(u"/gone\xDCFF").toString()),
+              nullptr);
+    EXPECT_EQ(message->text, folder.Path() + QStringView(u"/gone\xFFFD was not found.").toString());
 }
 
 TEST_F(DocumentFilesTest, AnOpenFileIsNotOpenedTwice) {
