@@ -4,7 +4,7 @@
 // same run. Ends with the ratio of the two. Runs on Qt's offscreen platform
 // unless another is set, with HOME and the XDG folders in a temporary folder.
 
-#include "TemporaryHome.h"
+#include "bench/QtBenchmarkRun.h"
 #include "bench/RatioReporter.h"
 #include "engine/Explanation.h"
 #include "engine/RubricToggling.h"
@@ -12,15 +12,12 @@
 #include "knowledge/RubricCatalogue.h"
 #include "knowledge/ScoreBoard.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace dravontile {
 namespace {
@@ -72,20 +69,9 @@ BENCHMARK(BM_PrintAllTicked)->Unit(benchmark::kMillisecond);
 } // namespace dravontile
 
 int main(int argc, char** argv) {
-    QTemporaryDir scratch;
-    if (!scratch.isValid() || !dravontile::test::PointHomeAt(scratch.path().toStdString())) {
-        std::fprintf(stderr, "cannot make a temporary home folder\n");
-        return 1;
-    }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     dravontile::CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (const int status = dravontile::CQtBenchmarkRun::Run(argc, argv, &reporter); status != 0)
+        return status;
     const double empty = reporter.Time("BM_PrintEmptySheet");
     const double all = reporter.Time("BM_PrintAllTicked");
     if (empty > 0.0 && all > 0.0)

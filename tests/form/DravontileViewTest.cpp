@@ -78,6 +78,12 @@ protected:
                 ToggleRubric(board, id);
     }
 
+    // Whether the whole of `control` shows in the scroll area's viewport.
+    static bool InSight(const QScrollArea* area, const QWidget* control) {
+        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        return area->viewport()->rect().contains(place);
+    }
+
     FormWindows m_windows;
 };
 
@@ -247,22 +253,18 @@ TEST_F(DravontileViewTest, AControlFocusedFromTheKeyboardComesIntoSight) {
     CDravontileView* view = m_windows.NewForm();
     QScrollArea* area = view->ScrollArea();
     ASSERT_LT(area->viewport()->height(), view->Page()->height()); // the form scrolls
-    const auto inSight = [area](const QWidget* control) {
-        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
-        return area->viewport()->rect().contains(place);
-    };
     area->verticalScrollBar()->setValue(0);
     QWidget* bloody = view->GetDlgItem(kBloody);
     bloody->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(inSight(bloody));
+    ASSERT_TRUE(InSight(area, bloody));
     QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
-    ASSERT_FALSE(inSight(box));
+    ASSERT_FALSE(InSight(area, box));
     // Shift+Tab from the first rubric: the analysis box, at the bottom.
     QTest::keyClick(bloody, Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), box);
-    EXPECT_TRUE(inSight(box));
+    EXPECT_TRUE(InSight(area, box));
     QTest::keyClick(box, Qt::Key_Tab);
-    EXPECT_TRUE(inSight(bloody));
+    EXPECT_TRUE(InSight(area, bloody));
 }
 
 TEST_F(DravontileViewTest, EveryWayOfChangingATickTogglesTheRubricOnce) {
@@ -352,19 +354,15 @@ TEST_F(DravontileViewTest, AnalyzeBringsTheBoxIntoSightAndAnnouncesTheReport) {
     CDravontileView* view = m_windows.NewForm();
     QScrollArea* area = view->ScrollArea();
     ASSERT_LT(area->viewport()->height(), view->Page()->height()); // the form scrolls
-    const auto inSight = [area](const QWidget* control) {
-        const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
-        return area->viewport()->rect().contains(place);
-    };
     area->verticalScrollBar()->setValue(0);
     QWidget* brown = view->GetDlgItem(kBrown);
     brown->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(brown, Qt::Key_Space);
     QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
-    ASSERT_FALSE(inSight(box));
+    ASSERT_FALSE(InSight(area, box));
 
     QTest::keyClick(brown, Qt::Key_Return);
-    EXPECT_TRUE(inSight(box));
+    EXPECT_TRUE(InSight(area, box));
     const QString spoken = QStringLiteral(
         "[Nitricum Acidum 12X, 12C, 30X, 30C], [Lilium Tigrinum  12X, 12C, 30X, 30C], "
         "[Secale Cor 12X, 12C, 30X, 30C, 200C], [Silicea      12X, 12C, 30X, 30C, 200C], "
