@@ -3,23 +3,23 @@
 #include "TemporaryHome.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace dravontile {
 
-int CQtBenchmarkRun::Run(int argc, char** argv, benchmark::BenchmarkReporter* reporter) {
-    // Outlives the application object, so that nothing is written into the
-    // folder after it has been removed.
-    QTemporaryDir scratch;
-    if (!scratch.isValid() || !test::PointHomeAt(scratch.path().toStdString())) {
+CQtBenchmarkRun::CQtBenchmarkRun() {
+    m_ready = m_scratch.isValid() && test::PointHomeAt(m_scratch.path().toStdString());
+    if (!m_ready)
         std::fprintf(stderr, "cannot make a temporary home folder\n");
-        return 1;
-    }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+int CQtBenchmarkRun::Run(int argc, char** argv, benchmark::BenchmarkReporter* reporter) const {
+    if (!m_ready)
+        return 1;
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

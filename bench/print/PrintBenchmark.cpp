@@ -69,8 +69,9 @@ BENCHMARK(BM_PrintAllTicked)->Unit(benchmark::kMillisecond);
 } // namespace dravontile
 
 int main(int argc, char** argv) {
+    const dravontile::CQtBenchmarkRun run;
     dravontile::CRatioReporter reporter;
-    if (const int status = dravontile::CQtBenchmarkRun::Run(argc, argv, &reporter); status != 0)
+    if (const int status = run.Run(argc, argv, &reporter); status != 0)
         return status;
     const double empty = reporter.Time("BM_PrintEmptySheet");
     const double all = reporter.Time("BM_PrintAllTicked");

@@ -10,14 +10,13 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise; HOME and the XDG folders
 // point into a temporary folder.
 
-#include "TemporaryHome.h"
 #include "app/DravontileApp.h"
+#include "bench/QtBenchmarkRun.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/windows/MDIFrameWnd.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,13 +53,9 @@ void OpenAndClose(CMDIFrameWnd& main) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir scratch;
-    if (!scratch.isValid() || !test::PointHomeAt(scratch.path().toStdString())) {
-        std::fprintf(stderr, "cannot make a temporary home folder\n");
+    const CQtBenchmarkRun run;
+    if (!run.IsReady())
         return 1;
-    }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const long windows = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
     int qtArgc = 1;
     QApplication application(qtArgc, argv);

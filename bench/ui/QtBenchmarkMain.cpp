@@ -3,5 +3,6 @@
 #include "bench/QtBenchmarkRun.h"
 
 int main(int argc, char** argv) {
-    return dravontile::CQtBenchmarkRun::Run(argc, argv);
+    const dravontile::CQtBenchmarkRun run;
+    return run.Run(argc, argv);
 }
