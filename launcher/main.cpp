@@ -18,10 +18,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString program = dravontile::CShellLauncher::FindExecutable(self, name);
-    // Not QCoreApplication::arguments(): it decodes a file name that is not
-    // UTF-8 with replacement characters, and the file could not be found.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << dravontile::CFileName::FromNative(argv[i]);
-    return dravontile::CShellLauncher(program, name).Run(arguments);
+    return dravontile::CShellLauncher(program, name)
+        .Run(dravontile::CFileName::FromArguments(argc, argv));
 }

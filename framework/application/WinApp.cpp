@@ -435,9 +435,7 @@ int AfxWinMain() {
 }
 
 int AfxWinMain(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << CFileName::FromNative(argv[i]); // a file name as the system holds it
+    const QStringList arguments = CFileName::FromArguments(argc, argv);
     // QApplication keeps a reference to its argument count: it must outlive it.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);

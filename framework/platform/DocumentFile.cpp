@@ -30,6 +30,16 @@ void Fill(CFileException* error, const CFileException& value) {
         *error = value;
 }
 
+// 0 when this user may write the existing file `native` (with `status`, its
+// stat()), else the errno that says why not. A file with no write permission
+// bit at all counts as read-only also for a user whom the bits do not bind
+// (the superuser, for whom access() allows everything).
+int WriteDenied(const QByteArray& native, const struct stat& status) {
+    if (::access(native.constData(), W_OK) != 0)
+        return errno;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? EACCES : 0;
+}
+
 // The folder part of a native path ("." for a bare name).
 QByteArray FolderOf(const QByteArray& native) {
     const qsizetype slash = native.lastIndexOf('/');
@@ -167,15 +177,9 @@ bool CDocumentFile::WriteWhole(const QString& path, const QByteArray& contents,
             return false;
         }
         // A read-only file is not silently replaced just because its folder
-        // is writable. A file with no write permission bit at all counts as
-        // read-only also for a user whom the bits do not bind (the superuser,
-        // for whom access() allows everything).
-        if (::access(native.constData(), W_OK) != 0) {
-            Fill(error, CFileException::FromOsError(errno, path, writing));
-            return false;
-        }
-        if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            Fill(error, CFileException::FromOsError(EACCES, path, writing));
+        // is writable.
+        if (const int denied = WriteDenied(native, status); denied != 0) {
+            Fill(error, CFileException::FromOsError(denied, path, writing));
             return false;
         }
     }
@@ -200,8 +204,7 @@ bool CDocumentFile::IsWritableFile(const QString& path) {
         return false;
     const QByteArray native = CFileName::ToNative(path);
     struct stat status {};
-    return ::stat(native.constData(), &status) == 0 && ::access(native.constData(), W_OK) == 0 &&
-           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return ::stat(native.constData(), &status) == 0 && WriteDenied(native, status) == 0;
 }
 
 bool CDocumentFile::OpenForReading(const QString& path, QFile& file, CFileException* error) {

@@ -195,6 +195,13 @@ bool CFileName::IsText(QStringView name) {
     return NextLoneSurrogate(name, 0) < 0;
 }
 
+QStringList CFileName::FromArguments(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << FromNative(argv[i]);
+    return arguments;
+}
+
 QString CFileName::Absolute(const QString& path) {
     if (path.isEmpty())
         return QString();
@@ -233,15 +240,16 @@ QString CFileName::FromDialog(const QString& shown) {
     bool missing = false; // a part does not exist: the rest is taken as typed
     for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts)) {
         const QByteArray typed = native + '/' + ToNative(part);
-        if (missing || Exists(typed) || !part.contains(QChar(kReplacement))) {
-            missing = missing || !Exists(typed);
+        const bool exists = !missing && Exists(typed);
+        if (!missing && !exists && part.contains(QChar(kReplacement))) {
+            const QByteArray entry = UniqueEntryShownAs(native, part);
+            if (entry.isEmpty())
+                return shown;
+            native += '/' + entry;
+        } else {
+            missing = !exists;
             native = typed;
-            continue;
         }
-        const QByteArray entry = UniqueEntryShownAs(native, part);
-        if (entry.isEmpty())
-            return shown;
-        native += '/' + entry;
     }
     return native.isEmpty() ? shown : FromNative(native);
 }

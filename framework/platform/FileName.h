@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class QUrl;
@@ -27,6 +28,10 @@ public:
     // The name `bytes` from the file system (argv, a directory entry, a
     // percent-decoded URL), losing nothing.
     static QString FromNative(QByteArrayView bytes);
+    // A program's arguments after its name (argv[1] to argv[argc - 1]), each
+    // decoded as FromNative. Not QCoreApplication::arguments(), which decodes
+    // a file name that is not UTF-8 with replacement characters.
+    static QStringList FromArguments(int argc, const char* const* argv);
     // The bytes to hand the file system. Lone surrogates that FromNative would
     // never make (outside U+DC80-U+DCFF) become U+FFFD, as in Qt.
     static QByteArray ToNative(QStringView name);
