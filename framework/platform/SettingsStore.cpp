@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace dravontile {
 
@@ -82,20 +83,23 @@ QString KeyOf(const QString& section, const QString& entry) {
     return SameName(section, kTopLevelSection) ? entry : section + u'/' + entry;
 }
 
-// The whole of a regular file, or nothing (with `ok` false) when it cannot be
-// read or is larger than `limit`.
-QByteArray ReadWhole(const QString& path, qint64 limit, bool& ok) {
-    ok = false;
+enum class ReadResult { Read, Unreadable, TooLarge };
+
+// Reads the whole of the file `path` into `bytes` unless it cannot be read or
+// is larger than `limit` bytes. Reading stops one byte past the limit, so a
+// huge or endless file costs nothing.
+ReadResult ReadWhole(const QString& path, qint64 limit, QByteArray& bytes) {
+    bytes.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // One byte more than allowed tells "just fits" from "too large"; reading
-    // stops there, so a huge or endless file costs nothing.
-    QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
-        return {};
-    ok = true;
-    return bytes;
+        return ReadResult::Unreadable;
+    QByteArray read = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::Unreadable;
+    if (read.size() > limit)
+        return ReadResult::TooLarge;
+    bytes = std::move(read);
+    return ReadResult::Read;
 }
 
 } // namespace
@@ -123,14 +127,15 @@ CSettingsStore::LoadResult CSettingsStore::Load() {
     // block the start until someone wrote to it).
     if (!info.isFile())
         return LoadResult::Unreadable;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    switch (ReadWhole(m_filePath, kMaxFileSize, bytes)) {
+    case ReadResult::Unreadable:
         return LoadResult::Unreadable;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return LoadResult::Unreadable;
-    if (bytes.size() > kMaxFileSize)
+    case ReadResult::TooLarge:
         return LoadResult::Damaged;
+    case ReadResult::Read:
+        break;
+    }
     const CleanText clean = Clean(bytes);
     const bool parsed = ReadIniText(clean.text);
     return clean.damaged || !parsed ? LoadResult::Damaged : LoadResult::Loaded;
@@ -180,9 +185,9 @@ QByteArray CSettingsStore::ToIniText() const {
         if (settings.status() != QSettings::NoError)
             return {};
     }
-    bool ok = false;
-    QByteArray text = ReadWhole(path, kMaxBackupSize, ok);
-    return ok ? text : QByteArray();
+    QByteArray text;
+    ReadWhole(path, kMaxBackupSize, text); // empty unless read
+    return text;
 }
 
 bool CSettingsStore::Save() const {
@@ -193,9 +198,8 @@ bool CSettingsStore::Save() const {
         // would be lost.
         if (!info.isFile())
             return false;
-        bool readable = false;
-        const QByteArray before = ReadWhole(m_filePath, kMaxBackupSize, readable);
-        if (!readable)
+        QByteArray before;
+        if (ReadWhole(m_filePath, kMaxBackupSize, before) != ReadResult::Read)
             return false;
         bool damaged = before.size() > kMaxFileSize;
         if (!damaged) {
