@@ -1,6 +1,7 @@
 #include "framework/platform/ShellLauncher.h"
 
 #include "framework/platform/FileName.h"
+#include "framework/platform/LockFile.h"
 #include "framework/platform/ShellCommandParser.h"
 #include "framework/platform/ShellRequestClient.h"
 #include "framework/platform/ShellRequestServer.h"
@@ -15,9 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 #include <utility>
 
 namespace dravontile {
@@ -38,33 +37,6 @@ QString RefusalMessage(const std::string& verb, const QStringList& arguments) {
             .arg(file, arguments.at(2));
     return QStringLiteral("the program could not print %1").arg(file);
 }
-
-// The lock that lets one of several launchers finding no program start one:
-// "<socket>.start", held (open-file-description lock) until the launcher
-// ends. Not inherited by the program started.
-class CStartLock {
-public:
-    explicit CStartLock(const QString& socketPath) {
-        m_descriptor = ::open(QFile::encodeName(socketPath + QStringLiteral(".start")).constData(),
-                              O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        m_held = m_descriptor >= 0 && ::fcntl(m_descriptor, F_OFD_SETLK, &lock) == 0;
-    }
-    ~CStartLock() {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    CStartLock(const CStartLock&) = delete;
-    CStartLock& operator=(const CStartLock&) = delete;
-
-    bool IsHeld() const { return m_held; }
-
-private:
-    int m_descriptor = -1;
-    bool m_held = false;
-};
 
 } // namespace
 
@@ -149,8 +121,8 @@ int CShellLauncher::Run(const QStringList& arguments) const {
     // socket, at most once, and is then given m_startTimeoutMs to answer. A request that was sent
     // and got no answer is not sent again: it may have been carried out.
     CShellRequestClient::Result result = CShellRequestClient::Result::NoServer;
-    bool started = false; // by this launcher or by another one at the same time
-    std::optional<CStartLock> startLock;
+    bool started = false;               // by this launcher or by another one at the same time
+    std::optional<CLockFile> startLock; // "<socket>.start", held until this launcher ends
     QDeadlineTimer giveUp(m_busyTimeoutMs);
     const QDeadlineTimer overall(kLongestWaitMs);
     int pauseMs = kFirstPauseMs;
@@ -164,7 +136,7 @@ int CShellLauncher::Run(const QStringList& arguments) const {
                 return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
             // Of the launchers that find no program at once, one starts it and
             // the others wait for that one.
-            startLock.emplace(socketPath);
+            startLock.emplace(QFile::encodeName(socketPath + QStringLiteral(".start")));
             if (startLock->IsHeld()) {
                 if (!StartProgram({QStringLiteral("/dde")}))
                     return Complain(QStringLiteral("cannot start %1").arg(m_programPath),

@@ -1,6 +1,7 @@
 #include "framework/platform/ShellRequestServer.h"
 
 #include "framework/platform/FileName.h"
+#include "framework/platform/LockFile.h"
 #include "framework/platform/ShellCommandParser.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QtEndian>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,16 +85,6 @@ QByteArray LockPathOf(const QString& socketPath) {
     return QFile::encodeName(socketPath + QStringLiteral(".lock"));
 }
 
-// An open-file-description lock on the whole file: held by the open file,
-// not the process, so another descriptor of the same file opened and closed
-// in this process (a second server, a probe) neither shares nor drops it.
-struct flock WholeFileLock(short type) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return lock;
-}
-
 } // namespace
 
 CShellRequestServer::CShellRequestServer(QObject* parent) : QObject(parent) {
@@ -125,47 +115,33 @@ CShellRequestServer::ListenResult CShellRequestServer::Listen(const QString& ser
     const QString path = SocketPathFor(serviceName, topic);
     if (path.isEmpty())
         return ListenResult::Failed;
-    const int descriptor =
-        ::open(LockPathOf(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0)
+    auto lock = std::make_unique<CLockFile>(LockPathOf(path));
+    switch (lock->GetState()) {
+    case CLockFile::State::Taken:
+        return ListenResult::AlreadyRunning;
+    case CLockFile::State::Failed:
         return ListenResult::Failed;
-    struct flock lock = WholeFileLock(F_WRLCK);
-    if (::fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {
-        const int cause = errno;
-        ::close(descriptor);
-        return cause == EAGAIN || cause == EACCES ? ListenResult::AlreadyRunning
-                                                  : ListenResult::Failed;
+    case CLockFile::State::Held:
+        break;
     }
     // The name is ours: a socket file there was left by a program that is
     // gone. (Qt would also rename its new socket over it.)
     QLocalServer::removeServer(path);
-    if (!m_server.listen(path)) {
-        ::close(descriptor);
+    if (!m_server.listen(path))
         return ListenResult::Failed;
-    }
-    m_lockDescriptor = descriptor;
+    m_lock = std::move(lock);
     return ListenResult::Listening;
 }
 
 bool CShellRequestServer::OwnerLives(const QString& socketPath) {
-    const int descriptor =
-        ::open(LockPathOf(socketPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (descriptor < 0)
-        return false;
-    struct flock lock = WholeFileLock(F_WRLCK);
-    const bool held = ::fcntl(descriptor, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(descriptor);
-    return held;
+    return CLockFile::IsHeldByAnyone(LockPathOf(socketPath));
 }
 
 void CShellRequestServer::Close() {
     if (m_server.isListening())
         m_server.close(); // also removes the socket file
     // The socket goes first: whoever takes the lock next finds the name free.
-    if (m_lockDescriptor >= 0) {
-        ::close(m_lockDescriptor);
-        m_lockDescriptor = -1;
-    }
+    m_lock.reset();
 }
 
 void CShellRequestServer::OnNewConnection() {

@@ -42,12 +42,15 @@
 // Ownership: the server owns its connections; destroying it closes them,
 // removes the socket file and gives the lock up.
 
+#include "framework/platform/LockFile.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QLocalSocket;
 
@@ -104,7 +107,7 @@ private:
     QLocalServer m_server;
     Handler m_handler;
     int m_connections = 0;
-    int m_lockDescriptor = -1; // the lock file while this server owns the name
+    std::unique_ptr<CLockFile> m_lock; // held while this server owns the name
 };
 
 } // namespace dravontile
