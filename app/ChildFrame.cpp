@@ -14,7 +14,7 @@ void CChildFrame::Dump(std::ostream& out) const {
 }
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    return ToBOOL(CMDIChildWnd::PreCreateWindow(cs) != FALSE);
+    return CMDIChildWnd::PreCreateWindow(cs);
 }
 
 } // namespace dravontile

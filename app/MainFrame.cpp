@@ -100,7 +100,7 @@ void CMainFrame::FitToForm() {
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    return ToBOOL(CMDIFrameWnd::PreCreateWindow(cs) != FALSE);
+    return CMDIFrameWnd::PreCreateWindow(cs);
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {

@@ -54,8 +54,7 @@ public:
     // the event loop; repaints the main window.
     void CloseSplash();
 
-    // Class-wide state, for the application and tests.
-    static bool IsSplashEnabled() { return m_splashEnabled; }
+    // The window while it exists, else nullptr.
     static CSplashWindow* GetActiveSplash() { return m_activeSplash; }
 
     void PostNcDestroy() override;

@@ -33,8 +33,6 @@ public:
     explicit CChartTable(const CExplanation& explanation, ScoreText scoreText = &ToShortestText);
 
     std::size_t RowCount() const { return m_rowCount; }
-    const std::array<Column, 4>& FixedColumns() const { return m_fixed; }
-    const std::vector<Column>& RubricColumns() const { return m_rubrics; }
 
     using Group = std::vector<const Column*>;
     using WidthOf = std::function<double(const Column&)>;

@@ -14,8 +14,8 @@ namespace dravontile {
 namespace {
 
 // Dynamic properties that carry a control's window styles to the painting.
-constexpr const char* kStyleProperty = "dravontileWindowStyle";
-constexpr const char* kExStyleProperty = "dravontileWindowExStyle";
+constexpr const char* kStyleProperty = "afxWindowStyle";
+constexpr const char* kExStyleProperty = "afxWindowExStyle";
 
 bool EdgesOf(const QWidget* widget, DWORD& style, DWORD& exStyle) {
     if (widget == nullptr)

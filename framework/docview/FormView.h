@@ -31,7 +31,6 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     const MessageMap* GetMessageMap() const override { return &messageMap; }
 
-    const DialogBaseUnits& GetBaseUnits() const { return m_units; }
     // The realised control `id`, or nullptr.
     QWidget* GetDlgItem(int id) const;
     CDialogControls* Controls() const { return m_controls; }

@@ -37,7 +37,7 @@ BOOL CView::Create(QWidget* parent, CCreateContext* context) {
     Attach(widget, true);
     if (context != nullptr && context->m_pCurrentDoc != nullptr)
         context->m_pCurrentDoc->AddView(this);
-    return SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 ? FALSE : TRUE;
+    return ToBOOL(SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) != -1);
 }
 
 QWidget* CView::CreateViewWidget(QWidget* parent) {

@@ -96,7 +96,6 @@ public:
     explicit CSettingsStore(const QString& filePath);
 
     static QString DefaultFilePath(const QString& company, const QString& application);
-    const QString& GetFilePath() const { return m_filePath; }
     // Where Save keeps a damaged file before writing over it.
     QString BackupPath() const { return m_filePath + QStringLiteral(".bak"); }
 

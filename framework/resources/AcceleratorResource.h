@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QKeyCombination>
-#include <QKeySequence>
 
 #include <cstdint>
 #include <span>
@@ -81,10 +80,6 @@ inline QKeyCombination AcceleratorKeyCombination(const AcceleratorResource& entr
         modifiers |= Qt::AltModifier;
     }
     return QKeyCombination(modifiers, AcceleratorQtKey(entry.key));
-}
-
-inline QKeySequence AcceleratorKeySequence(const AcceleratorResource& entry) {
-    return QKeySequence(AcceleratorKeyCombination(entry));
 }
 
 } // namespace dravontile

@@ -122,17 +122,6 @@ BOOL CToolBar::LoadToolBar(const ToolBarResource& resource, const QString& bitma
     return TRUE;
 }
 
-QAction* CToolBar::GetButtonAction(UINT id) const {
-    const QToolBar* bar = GetToolBarCtrl();
-    if (bar == nullptr)
-        return nullptr;
-    const QList<QAction*> actions = bar->actions();
-    for (QAction* action : actions)
-        if (!action->isSeparator() && action->data().toUInt() == id)
-            return action;
-    return nullptr;
-}
-
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
     const QToolBar* bar = GetToolBarCtrl();
     if (bar == nullptr || target == nullptr)

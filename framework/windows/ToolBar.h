@@ -17,7 +17,6 @@
 
 #include <QString>
 
-class QAction;
 class QToolBar;
 
 namespace dravontile {
@@ -37,8 +36,6 @@ public:
     BOOL LoadToolBar(const ToolBarResource& resource, const QString& bitmapPath);
 
     QToolBar* GetToolBarCtrl() const;
-    // The action of the first button of `id`, or nullptr.
-    QAction* GetButtonAction(UINT id) const;
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 

@@ -5,6 +5,7 @@
 
 #include "AppRun.h"
 #include "ShellFixture.h"
+#include "ToolBarButton.h"
 
 #include "framework/core/StandardCommands.h"
 
@@ -53,8 +54,8 @@ TEST_F(AboutBoxTest, FromTheToolbarClosedWithEscape) {
     ASSERT_TRUE(Start());
     Seen seen;
     InspectAndPress(&seen, Qt::Key_Escape);
-    QToolBar* bar = Main()->GetToolBar().GetToolBarCtrl();
-    QWidget* button = bar->widgetForAction(Main()->GetToolBar().GetButtonAction(ID_APP_ABOUT));
+    QToolButton* button = test::ToolBarButton(Main()->GetToolBar().GetToolBarCtrl(), ID_APP_ABOUT);
+    ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(seen.title, QStringLiteral("About Dravontile"));
     EXPECT_EQ(seen.labels, QStringList{QStringLiteral("Dravontile Version 1.0")});

@@ -161,7 +161,9 @@ TEST_F(SplashWindowTest, NotShownWhenEmbeddedOrAutomatedInAnyCase) {
     for (const char* argument : {"-embedding", "/Automation", "-EMBEDDING"}) {
         CSplashWindow::EnableSplash(true);
         ASSERT_TRUE(Start({QString::fromLatin1(argument)})) << argument;
-        EXPECT_FALSE(CSplashWindow::IsSplashEnabled()) << argument;
+        EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr) << argument;
+        // Nor later in the run: the command line turned the picture off.
+        CSplashWindow::ShowSplash(Main());
         EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr) << argument;
         TearDown();
         m_app.m_pMainWnd = nullptr;

@@ -65,14 +65,13 @@ TEST(SymptomFormTemplateTest, RealisedControlsMatchTheWrittenOutTable) {
     test::FormWindows windows;
     CDravontileView* view = windows.NewForm();
     ASSERT_NE(view, nullptr);
-    const DialogBaseUnits units = view->GetBaseUnits();
-    // The stand-in font has the base units of MS Sans Serif 8 point.
-    EXPECT_EQ(units.x, 6);
-    EXPECT_EQ(units.y, 13);
+    // The stand-in font has the base units of MS Sans Serif 8 point, 6 by 13
+    // pixels: the form's 808 by 657 dialog units scroll as 1212 by 1068 pixels.
+    EXPECT_EQ(view->GetTotalSize(), QSize(1212, 1068));
     // Dialog units to pixels: a quarter (x) or an eighth (y) of the base
     // unit, rounded to the nearest pixel, halves up (all values are positive).
-    const auto pixelsX = [&units](int du) { return (du * units.x + 2) / 4; };
-    const auto pixelsY = [&units](int du) { return (du * units.y + 4) / 8; };
+    const auto pixelsX = [](int du) { return (du * 6 + 2) / 4; };
+    const auto pixelsY = [](int du) { return (du * 13 + 4) / 8; };
 
     const auto& controls = view->Controls()->Controls();
     ASSERT_EQ(controls.size(), kTable.size());

@@ -120,7 +120,8 @@ TEST(Menus, ShortcutTextsAreTheAcceleratorsOfTheirCommands) {
             std::string firstKey;
             for (const AcceleratorResource& entry : table) {
                 if (entry.command == row.command) {
-                    firstKey = AcceleratorKeySequence(entry).toString().toStdString();
+                    firstKey =
+                        QKeySequence(AcceleratorKeyCombination(entry)).toString().toStdString();
                     break;
                 }
             }
@@ -159,7 +160,7 @@ TEST(Accelerators, TableHoldsTheFourteenKeysInOrder) {
     ASSERT_EQ(table.size(), std::size(expected));
     for (size_t i = 0; i < table.size(); ++i) {
         SCOPED_TRACE(expected[i].keys);
-        EXPECT_EQ(AcceleratorKeySequence(table[i]),
+        EXPECT_EQ(QKeySequence(AcceleratorKeyCombination(table[i])),
                   QKeySequence(QString::fromLatin1(expected[i].keys)));
         EXPECT_EQ(table[i].command, expected[i].command);
     }

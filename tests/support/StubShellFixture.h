@@ -13,6 +13,7 @@
 #include "StubMainFrame.h"
 #include "StubResources.h"
 #include "StubView.h"
+#include "ToolBarButton.h"
 
 #include "framework/application/WinApp.h"
 #include "framework/core/InputMessageFilter.h"
@@ -122,9 +123,7 @@ protected:
     }
 
     QToolButton* Button(UINT command) const {
-        QToolBar* bar = Main()->GetToolBar().GetToolBarCtrl();
-        return qobject_cast<QToolButton*>(
-            bar->widgetForAction(Main()->GetToolBar().GetButtonAction(command)));
+        return test::ToolBarButton(Main()->GetToolBar().GetToolBarCtrl(), command);
     }
     QString Message() const { return Main()->GetStatusBar().GetMessageText(); }
     // The message once the status bar shows "Ready" again, as it does when a

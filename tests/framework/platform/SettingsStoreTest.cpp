@@ -45,7 +45,7 @@ TEST_F(SettingsStoreTest, LivesInTheUsersConfigurationFolder) {
     EXPECT_TRUE(QFile::exists(config + "/Local AppWizard-Generated Applications/Dravontile.conf"));
 
     EXPECT_TRUE(store.RemoveAll());
-    EXPECT_FALSE(QFile::exists(store.GetFilePath()));
+    EXPECT_FALSE(QFile::exists(config + "/Local AppWizard-Generated Applications/Dravontile.conf"));
     EXPECT_FALSE(QDir(config + "/Local AppWizard-Generated Applications").exists());
     EXPECT_EQ(CSettingsStore(kCompany, kApplication).Load(), CSettingsStore::LoadResult::Missing);
 
