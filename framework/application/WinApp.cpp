@@ -9,22 +9,15 @@
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
 #include "framework/platform/CommandLineInfo.h"
-#include "framework/platform/DesktopRegistration.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
-#include "framework/platform/ShellLauncher.h"
-#include "framework/platform/ShellRequestServer.h"
 #include "framework/platform/TerminationSignals.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/windows/Wnd.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace dravontile {
 
@@ -45,7 +38,7 @@ const MessageMapEntry CWinApp::messageEntries[] = {
 };
 const MessageMap CWinApp::messageMap{&CCmdTarget::messageMap, messageEntries};
 
-CWinApp::CWinApp() {
+CWinApp::CWinApp() : m_desktop(*this) {
     g_app = this;
 }
 
@@ -56,8 +49,8 @@ CWinApp::~CWinApp() {
 }
 
 int CWinApp::ExitInstance() {
-    StartDueCacheRefresh(); // a program that ends early still leaves them fresh
-    m_shellServer.reset();  // no requests once the program ends
+    m_desktop.StartDueCacheRefresh(); // a program that ends early still leaves them fresh
+    m_desktop.StopServing();
     CloseAllDocuments();
     if (!m_skipSaveSettings)
         SaveStdProfileSettings();
@@ -166,11 +159,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         // Started for a request of the desktop that never comes (its launcher
         // gave up, or handed it to another program): end, rather than stay
         // hidden for ever.
-        if (qApp != nullptr)
-            QTimer::singleShot(kShellRequestWaitMs, qApp, [this] {
-                if (!m_shellRequestSeen)
-                    PostQuit();
-            });
+        m_desktop.AwaitRequest();
         return TRUE;
     case CCommandLineInfo::AppUnregister:
         UnregisterShellFileTypes();
@@ -245,34 +234,6 @@ void CWinApp::OnUpdateRecentFile(CCmdUI* ui) {
 
 // ---- Desktop integration ----
 
-namespace {
-
-// The executable's file name without its extension: the service name under
-// which the desktop reaches a running program.
-QString ShellServiceName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-// What the desktop files say besides the identity: the title, and the first
-// template's document type name and file extension.
-CDesktopRegistration::Names DesktopNames(const CWinApp& app) {
-    CDesktopRegistration::Names names{app.GetAppName(), {}, {}};
-    if (!app.GetDocTemplates().empty()) {
-        const CDocTemplate& docTemplate = *app.GetDocTemplates().front();
-        docTemplate.GetDocString(names.documentTypeName, CDocTemplate::regFileTypeName);
-        docTemplate.GetDocString(names.documentExtension, CDocTemplate::filterExt);
-    }
-    return names;
-}
-
-// The executable's launcher, beside it or on PATH; empty when none.
-QString FindShellLauncher() {
-    return CShellLauncher::FindExecutable(QCoreApplication::applicationFilePath(),
-                                          CShellLauncher::LauncherName(ShellServiceName()));
-}
-
-} // namespace
-
 void CWinApp::PostQuit() {
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
@@ -280,75 +241,15 @@ void CWinApp::PostQuit() {
 }
 
 void CWinApp::EnableShellOpen() {
-    if (m_shellServer != nullptr)
-        return;
-    auto server = std::make_unique<CShellRequestServer>();
-    if (server->Listen(ShellServiceName()) != CShellRequestServer::ListenResult::Listening) {
-        // A program started hidden to wait for the desktop's request, while
-        // another one answers them, would wait for ever: the launcher that
-        // started it hands its request to the other one, and this one ends.
-        CCommandLineInfo info;
-        ParseCommandLine(info);
-        if (info.m_nShellCommand == CCommandLineInfo::FileDDE)
-            PostQuit();
-        return;
-    }
-    server->SetHandler([this](const QString& verb, const QStringList& arguments) {
-        return OnDDECommand(verb, arguments) != FALSE;
-    });
-    m_shellServer = std::move(server);
+    m_desktop.EnableShellOpen();
 }
 
 void CWinApp::RegisterShellFileTypes(BOOL) {
-    const QString program = QCoreApplication::applicationFilePath();
-    const QString launcher = FindShellLauncher();
-    if (m_identity.programName == nullptr || program.isEmpty() || launcher.isEmpty())
-        return;
-    bool refreshDue = false;
-    // An installed program leaves the user's data folder to the
-    // installation's files, and clears out a per-user registration of its
-    // own that they make superfluous or that names a program gone.
-    const CDesktopRegistration installation(m_identity, DesktopNames(*this), program, launcher, {});
-    if (installation.IsInstalled()) {
-        installation.RemoveStaleUserFiles(refreshDue);
-    } else {
-        const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
-        const UINT programIcon = frame != nullptr ? frame->GetResourceId() : 0;
-        const UINT documentIcon = m_templates.empty() ? 0 : m_templates.front()->GetResourceId();
-        CDesktopRegistration::Icons icons{
-            GetShellIconPng(programIcon, 16), GetShellIconPng(programIcon, 32),
-            GetShellIconPng(documentIcon, 16), GetShellIconPng(documentIcon, 32)};
-        // A document type without an icon of its own shows the program's.
-        if (icons.document16.isEmpty() && icons.document32.isEmpty()) {
-            icons.document16 = icons.program16;
-            icons.document32 = icons.program32;
-        }
-        // Failure is silent by design.
-        if (!CDesktopRegistration(m_identity, DesktopNames(*this), program, launcher, icons)
-                 .WriteFiles(refreshDue))
-            return;
-    }
-    // The desktop's caches are nothing the user waits for: their tools would
-    // compete with the first drawing of the windows, so they start later
-    // (StartDueCacheRefresh), and only when a file changed.
-    if (!refreshDue)
-        return;
-    m_cacheRefreshDue = true;
-    if (qApp != nullptr)
-        QTimer::singleShot(kCacheRefreshDelayMs, qApp, [this] { StartDueCacheRefresh(); });
-}
-
-void CWinApp::StartDueCacheRefresh() {
-    if (!m_cacheRefreshDue)
-        return;
-    m_cacheRefreshDue = false;
-    CDesktopRegistration::StartCacheRefresh();
+    m_desktop.Register();
 }
 
 void CWinApp::UnregisterShellFileTypes() {
-    CDesktopRegistration(m_identity, DesktopNames(*this), QCoreApplication::applicationFilePath(),
-                         FindShellLauncher(), {})
-        .Unregister();
+    m_desktop.Unregister();
 }
 
 QByteArray CWinApp::GetShellIconPng(UINT, int) const {
@@ -356,53 +257,7 @@ QByteArray CWinApp::GetShellIconPng(UINT, int) const {
 }
 
 BOOL CWinApp::OnDDECommand(const CString& verb, const QStringList& arguments) {
-    m_shellRequestSeen = true;
-    if (arguments.isEmpty())
-        return FALSE;
-    const CString& path = arguments.front();
-    if (verb == QLatin1String("open")) {
-        if (QWidget* window = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeWidget() : nullptr) {
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->activateWindow();
-        }
-        return ToBOOL(OpenDocumentFile(path) != nullptr);
-    }
-    const bool printTo = verb == QLatin1String("printto");
-    if (!printTo && verb != QLatin1String("print"))
-        return FALSE;
-    if (printTo && arguments.size() != 4)
-        return FALSE;
-
-    // A program that the desktop started hidden just for this request ends
-    // once it is carried out; one the user sees goes on.
-    const bool userControl = m_pMainWnd != nullptr && m_pMainWnd->IsWindowVisible();
-    std::vector<CDocument*> openBefore;
-    for (const auto& docTemplate : m_templates)
-        openBefore.insert(openBefore.end(), docTemplate->GetDocuments().begin(),
-                          docTemplate->GetDocuments().end());
-
-    CDocument* doc = OpenDocumentFile(path);
-    bool printed = false;
-    if (doc != nullptr) {
-        CCommandLineInfo info;
-        info.m_nShellCommand =
-            printTo ? CCommandLineInfo::FilePrintTo : CCommandLineInfo::FilePrint;
-        info.m_strFileName = path;
-        if (printTo) {
-            info.m_strPrinterName = arguments.at(1);
-            info.m_strDriverName = arguments.at(2);
-            info.m_strPortName = arguments.at(3);
-        }
-        printed = PrintActiveDocument(info);
-        // A document opened only to be printed closes again.
-        if (std::find(openBefore.begin(), openBefore.end(), doc) == openBefore.end())
-            doc->OnCloseDocument();
-    }
-    if (!userControl)
-        PostQuit();
-    return ToBOOL(printed);
+    return m_desktop.CarryOut(verb, arguments);
 }
 
 CWinApp* AfxGetApp() {

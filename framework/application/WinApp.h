@@ -17,6 +17,7 @@
 // Command map: ID_FILE_NEW -> OnFileNew. The application is the last stop
 // of the command route.
 
+#include "framework/application/DesktopHandoff.h"
 #include "framework/core/WinThread.h"
 #include "framework/platform/AppIdentity.h"
 #include "framework/printing/PrintSession.h"
@@ -33,7 +34,6 @@ namespace dravontile {
 class CCommandLineInfo;
 class CRecentFileList;
 class CSettingsStore;
-class CShellRequestServer;
 
 class CDocTemplate;
 
@@ -166,7 +166,10 @@ public:
     static constexpr int kCacheRefreshDelayMs = 2000;
     // A program started hidden for the desktop's request ("/dde") that has
     // had no request this long after its start ends by itself: the launcher
-    // gives up after CShellLauncher::kStartTimeoutMs.
+    // gives up after CShellLauncher::kStartTimeoutMs. Tests that see it end
+    // set the environment variable AFX_SHELL_REQUEST_WAIT_MS to a shorter
+    // wait, a positive whole number of milliseconds; without it (or with
+    // anything else in it) the wait is kShellRequestWaitMs.
     static constexpr int kShellRequestWaitMs = 20000;
     // Carries out one request of the desktop, `arguments` as the request
     // carried them (absolute file path first):
@@ -203,11 +206,9 @@ private:
     std::unique_ptr<CRecentFileList> m_recentFileList;
     CPrintSession m_printSession;
     std::optional<QStringList> m_commandLine;
-    std::unique_ptr<CShellRequestServer> m_shellServer;
-    bool m_cacheRefreshDue = false;
+    CDesktopHandoff m_desktop; // last: the request server goes first
 
-    // Starts the desktop's cache tools if RegisterShellFileTypes left them due.
-    void StartDueCacheRefresh();
+    friend class CDesktopHandoff;
 };
 
 // The one application object, or nullptr when none exists.

@@ -1,17 +1,13 @@
 #include "framework/platform/DesktopRegistration.h"
 
+#include "framework/platform/DesktopCaches.h"
 #include "framework/platform/DocumentFile.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 
-#include <array>
 #include <utility>
 
 // The installation layout below the prefix, from the build (GNUInstallDirs);
@@ -26,28 +22,6 @@
 namespace dravontile {
 
 namespace {
-
-constexpr int kToolTimeoutMs = 10000;
-
-// The desktop's caches over the files below $XDG_DATA_HOME, and the tools
-// that rebuild them: `tool` [options] <data home>/`folder` reads the files
-// below `sources` and writes `cache` in `folder`.
-struct CacheTool {
-    const char* tool;
-    std::array<const char*, 3> options;
-    const char* folder;
-    const char* sources;
-    const char* cache;
-};
-constexpr CacheTool kCacheTools[] = {
-    {"update-mime-database", {}, "mime", "mime/packages", "mime.cache"},
-    {"update-desktop-database", {}, "applications", "applications", "mimeinfo.cache"},
-    {"gtk-update-icon-cache",
-     {"-q", "-t", "-f"},
-     "icons/hicolor",
-     "icons/hicolor",
-     "icon-theme.cache"},
-};
 
 // The icon of a MIME type, as the shared-mime-info conventions name it.
 QString MimeIconName(QString mimeType) {
@@ -105,28 +79,6 @@ QStringList DataFolders() {
             folders << dir;
     }
     return folders;
-}
-
-// Runs a tool with its output discarded; waits for it (at most
-// kToolTimeoutMs) unless detached.
-void RunTool(const char* name, const QStringList& arguments, bool detached) {
-    const QString tool = QStandardPaths::findExecutable(QLatin1String(name));
-    if (tool.isEmpty())
-        return;
-    QProcess process;
-    process.setProgram(tool);
-    process.setArguments(arguments);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (detached) {
-        process.startDetached();
-        return;
-    }
-    process.start();
-    if (!process.waitForFinished(kToolTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
 }
 
 } // namespace
@@ -293,12 +245,12 @@ bool CDesktopRegistration::Register() const {
     if (!WriteFiles(refreshDue))
         return false;
     if (refreshDue)
-        RefreshCaches(DataHome(), Wait::UntilDone);
+        CDesktopCaches::Refresh(DataHome(), CDesktopCaches::Wait::UntilDone);
     return true;
 }
 
 void CDesktopRegistration::StartCacheRefresh() {
-    RefreshCaches(DataHome(), Wait::No);
+    CDesktopCaches::Refresh(DataHome(), CDesktopCaches::Wait::No);
 }
 
 bool CDesktopRegistration::WriteFiles(bool& refreshDue) const {
@@ -323,7 +275,10 @@ bool CDesktopRegistration::WriteFiles(bool& refreshDue) const {
     }
     // A start that wrote them but ended before its refresh ran leaves the
     // caches behind the files: this start refreshes them.
-    refreshDue = refreshDue || CachesBehind(files, dataHome);
+    QStringList paths;
+    for (const File& file : std::as_const(files))
+        paths << file.path;
+    refreshDue = refreshDue || CDesktopCaches::Behind(paths, dataHome);
     return true;
 }
 
@@ -332,7 +287,7 @@ bool CDesktopRegistration::Unregister() const {
         return true;
     bool removedAny = false;
     const bool removed = RemoveUserFiles(removedAny);
-    RefreshCaches(DataHome(), Wait::UntilDone);
+    CDesktopCaches::Refresh(DataHome(), CDesktopCaches::Wait::UntilDone);
     return removed;
 }
 
@@ -362,44 +317,8 @@ bool CDesktopRegistration::RemoveUserFiles(bool& removedAny) const {
 }
 
 void CDesktopRegistration::RemoveEmptyRegistration(const QString& dataHome) {
+    CDesktopCaches::RemoveOrphans(dataHome);
     QDir home(dataHome);
-    auto holdsFile = [&](const QString& folder, const QStringList& filters,
-                         const QStringList& except) {
-        QDirIterator files(home.filePath(folder), filters, QDir::Files | QDir::Hidden,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            files.next();
-            if (!except.contains(files.fileName()))
-                return true;
-        }
-        return false;
-    };
-    // A compiled MIME database without any package describes no type: it is
-    // update-mime-database's output alone (these files, and a folder of
-    // <type>.xml per media type).
-    if (QFileInfo(home.filePath(QStringLiteral("mime"))).isDir() &&
-        !holdsFile(QStringLiteral("mime/packages"), {}, {})) {
-        static const char* const compiled[] = {
-            "globs", "globs2",        "magic",     "aliases",       "subclasses", "types",
-            "icons", "generic-icons", "treemagic", "XMLnamespaces", "mime.cache", "version"};
-        QDir mime(home.filePath(QStringLiteral("mime")));
-        for (const char* name : compiled)
-            mime.remove(QLatin1String(name));
-        for (const QString& media : mime.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (media == QLatin1String("packages"))
-                continue;
-            QDir types(mime.filePath(media));
-            for (const QString& type : types.entryList({QStringLiteral("*.xml")}, QDir::Files))
-                types.remove(type);
-            mime.rmdir(media);
-        }
-    }
-    // The desktop entries' MIME cache without any entry, and the icon
-    // cache without any icon, likewise.
-    if (!holdsFile(QStringLiteral("applications"), {QStringLiteral("*.desktop")}, {}))
-        home.remove(QStringLiteral("applications/mimeinfo.cache"));
-    if (!holdsFile(QStringLiteral("icons/hicolor"), {}, {QStringLiteral("icon-theme.cache")}))
-        home.remove(QStringLiteral("icons/hicolor/icon-theme.cache"));
     // The folders Register() makes, deepest first; rmdir leaves any that
     // still holds something.
     static const char* const folders[] = {
@@ -477,43 +396,6 @@ bool CDesktopRegistration::RemoveStaleUserFiles(bool& refreshDue) const {
     const bool removed = RemoveUserFiles(removedAny);
     refreshDue = removedAny;
     return removed;
-}
-
-void CDesktopRegistration::RefreshCaches(const QString& dataHome, Wait wait) {
-    for (const CacheTool& cache : kCacheTools) {
-        if (!QFileInfo(dataHome + QLatin1Char('/') + QLatin1String(cache.sources)).isDir())
-            continue;
-        QStringList arguments;
-        for (const char* option : cache.options) {
-            if (option != nullptr)
-                arguments << QLatin1String(option);
-        }
-        arguments << dataHome + QLatin1Char('/') + QLatin1String(cache.folder);
-        RunTool(cache.tool, arguments, wait == Wait::No);
-    }
-}
-
-bool CDesktopRegistration::CachesBehind(const QList<File>& files, const QString& dataHome) {
-    for (const CacheTool& cache : kCacheTools) {
-        const QString sources = QLatin1String(cache.sources) + QLatin1Char('/');
-        QDateTime newest;
-        for (const File& file : files) {
-            if (!file.path.startsWith(sources))
-                continue;
-            const QDateTime written =
-                QFileInfo(dataHome + QLatin1Char('/') + file.path).lastModified();
-            if (!newest.isValid() || written > newest)
-                newest = written;
-        }
-        if (!newest.isValid() ||
-            QStandardPaths::findExecutable(QLatin1String(cache.tool)).isEmpty())
-            continue;
-        const QFileInfo built(dataHome + QLatin1Char('/') + QLatin1String(cache.folder) +
-                              QLatin1Char('/') + QLatin1String(cache.cache));
-        if (!built.exists() || built.lastModified() < newest)
-            return true;
-    }
-    return false;
 }
 
 } // namespace dravontile

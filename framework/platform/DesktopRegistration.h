@@ -28,9 +28,8 @@
 // package manager compiles it), and reading its packages instead (megabytes
 // of XML) would cost every start a tenth of a second. A folder or file that
 // cannot be written ends the registration there, silently: Register()
-// returns false and nothing else happens. Cache tools (update-mime-database,
-// update-desktop-database, gtk-update-icon-cache) run with argument lists,
-// never through a shell; a missing tool is skipped.
+// returns false and nothing else happens. CDesktopCaches runs the cache
+// tools.
 //
 // An installed program registers nothing for the user (IsInstalled): the
 // installation's own entry, MIME package and icons in the system data folder
@@ -149,11 +148,8 @@ private:
     QString TypeIconPath(const char* size) const;
     QList<File> ProgramFiles() const;
     QList<File> TypeFiles() const;
-    enum class Wait { UntilDone, No };
-    static void RefreshCaches(const QString& dataHome, Wait wait);
     bool RemoveUserFiles(bool& removedAny) const;
     static void RemoveEmptyRegistration(const QString& dataHome);
-    static bool CachesBehind(const QList<File>& files, const QString& dataHome);
 
     QString m_programName;
     QString m_mimeType;

@@ -40,6 +40,13 @@ QString RefusalMessage(const std::string& verb, const QStringList& arguments) {
 
 } // namespace
 
+// Where the delivery of one request stands.
+struct CShellLauncher::Delivery {
+    CShellRequestClient::Result result = CShellRequestClient::Result::NoServer;
+    bool started = false;               // by this launcher or by another one at the same time
+    std::optional<CLockFile> startLock; // "<socket>.start", held until this launcher ends
+};
+
 CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs,
                                int busyTimeoutMs)
     : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
@@ -86,86 +93,109 @@ bool CShellLauncher::StartProgram(const QStringList& arguments) const {
 
 int CShellLauncher::Run(const QStringList& arguments) const {
     // The desktop drops %f when the entry is started from a menu with no file.
-    if (arguments.isEmpty() || arguments == QStringList{QStringLiteral("open")}) {
-        if (m_programPath.isEmpty())
-            return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
-        return StartProgram({})
-                   ? kExitOk
-                   : Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
-    }
-
-    ShellCommand command;
-    command.verb = arguments.front().toStdString();
-    const auto expected = static_cast<qsizetype>(CShellCommandParser::ArgumentCount(command.verb));
-    if (expected == 0 || arguments.size() != expected + 1 || arguments.at(1).isEmpty()) {
+    if (arguments.isEmpty() || arguments == QStringList{QStringLiteral("open")})
+        return StartWithoutFile();
+    const std::optional<QByteArray> text = RequestText(arguments);
+    if (!text) {
         return Complain(QStringLiteral("usage: %1 [open FILE | print FILE | "
                                        "printto FILE PRINTER DRIVER PORT]")
                             .arg(LauncherName(m_serviceName)),
                         kExitUsage);
     }
-    command.arguments.push_back(
-        CFileName::ToNative(CFileName::Absolute(arguments.at(1))).toStdString());
-    for (qsizetype i = 2; i < arguments.size(); ++i)
-        command.arguments.push_back(arguments.at(i).toStdString());
-    const QByteArray text = QByteArray::fromStdString(CShellCommandParser::Format(command));
-
     const QString socketPath =
         CShellRequestServer::SocketPathFor(m_serviceName, QStringLiteral("system"));
     if (socketPath.isEmpty())
         return Complain(QStringLiteral("no private runtime folder"), kExitFailed);
+    Delivery delivery;
+    if (const std::optional<int> failure = Deliver(socketPath, *text, delivery))
+        return *failure;
+    return Outcome(delivery, arguments);
+}
 
-    // One program per user: while one owns the socket (CShellRequestServer's
-    // lock) the request goes to it, however busy it is, with pauses growing
-    // from kFirstPauseMs to kLongestPauseMs, for up to m_busyTimeoutMs after
-    // its last sign of life. A program is started only when none owns the
-    // socket, at most once, and is then given m_startTimeoutMs to answer. A request that was sent
-    // and got no answer is not sent again: it may have been carried out.
-    CShellRequestClient::Result result = CShellRequestClient::Result::NoServer;
-    bool started = false;               // by this launcher or by another one at the same time
-    std::optional<CLockFile> startLock; // "<socket>.start", held until this launcher ends
+int CShellLauncher::StartWithoutFile() const {
+    if (m_programPath.isEmpty())
+        return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
+    return StartProgram({})
+               ? kExitOk
+               : Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
+}
+
+std::optional<QByteArray> CShellLauncher::RequestText(const QStringList& arguments) {
+    ShellCommand command;
+    command.verb = arguments.front().toStdString();
+    const auto expected = static_cast<qsizetype>(CShellCommandParser::ArgumentCount(command.verb));
+    if (expected == 0 || arguments.size() != expected + 1 || arguments.at(1).isEmpty())
+        return std::nullopt;
+    command.arguments.push_back(
+        CFileName::ToNative(CFileName::Absolute(arguments.at(1))).toStdString());
+    for (qsizetype i = 2; i < arguments.size(); ++i)
+        command.arguments.push_back(arguments.at(i).toStdString());
+    return QByteArray::fromStdString(CShellCommandParser::Format(command));
+}
+
+// One program per user: while one owns the socket (CShellRequestServer's
+// lock) the request goes to it, however busy it is, with pauses growing from
+// kFirstPauseMs to kLongestPauseMs, for up to m_busyTimeoutMs after its last
+// sign of life. A program is started only when none owns the socket, at most
+// once, and is then given m_startTimeoutMs to answer. A request that was sent
+// and got no answer is not sent again: it may have been carried out.
+std::optional<int> CShellLauncher::Deliver(const QString& socketPath, const QByteArray& text,
+                                           Delivery& delivery) const {
     QDeadlineTimer giveUp(m_busyTimeoutMs);
     const QDeadlineTimer overall(kLongestWaitMs);
     int pauseMs = kFirstPauseMs;
     for (;;) {
-        result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
-        if (result != CShellRequestClient::Result::NoServer &&
-            result != CShellRequestClient::Result::Busy)
-            break;
-        if (!started && !CShellRequestServer::OwnerLives(socketPath)) {
-            if (m_programPath.isEmpty())
-                return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
-            // Of the launchers that find no program at once, one starts it and
-            // the others wait for that one.
-            startLock.emplace(QFile::encodeName(socketPath + QStringLiteral(".start")));
-            if (startLock->IsHeld()) {
-                if (!StartProgram({QStringLiteral("/dde")}))
-                    return Complain(QStringLiteral("cannot start %1").arg(m_programPath),
-                                    kExitFailed);
-            } else {
-                startLock.reset();
-            }
-            started = true;
+        delivery.result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
+        if (delivery.result != CShellRequestClient::Result::NoServer &&
+            delivery.result != CShellRequestClient::Result::Busy)
+            return std::nullopt;
+        if (!delivery.started && !CShellRequestServer::OwnerLives(socketPath)) {
+            if (const std::optional<int> failure = StartOnce(socketPath, delivery))
+                return failure;
             giveUp = QDeadlineTimer(m_startTimeoutMs);
         }
         // A program that turns the request away is alive and serving others:
         // its time starts again, up to kLongestWaitMs in all.
-        if (result == CShellRequestClient::Result::Busy)
+        if (delivery.result == CShellRequestClient::Result::Busy)
             giveUp = QDeadlineTimer(m_busyTimeoutMs);
         if (giveUp.hasExpired() || overall.hasExpired())
-            break;
-        // Launchers started together spread out instead of knocking at once.
-        const int jitter = static_cast<int>(QRandomGenerator::global()->bounded(pauseMs / 2 + 1));
-        QThread::msleep(static_cast<unsigned long>(
-            std::min<qint64>(pauseMs + jitter, std::max<qint64>(giveUp.remainingTime(), 1))));
-        pauseMs = std::min(pauseMs * 2, kLongestPauseMs);
+            return std::nullopt;
+        Pause(pauseMs, giveUp);
     }
-    switch (result) {
+}
+
+std::optional<int> CShellLauncher::StartOnce(const QString& socketPath, Delivery& delivery) const {
+    if (m_programPath.isEmpty())
+        return Complain(QStringLiteral("the program cannot be found"), kExitFailed);
+    // Of the launchers that find no program at once, one starts it and the
+    // others wait for that one.
+    delivery.startLock.emplace(QFile::encodeName(socketPath + QStringLiteral(".start")));
+    if (delivery.startLock->IsHeld()) {
+        if (!StartProgram({QStringLiteral("/dde")}))
+            return Complain(QStringLiteral("cannot start %1").arg(m_programPath), kExitFailed);
+    } else {
+        delivery.startLock.reset();
+    }
+    delivery.started = true;
+    return std::nullopt;
+}
+
+void CShellLauncher::Pause(int& pauseMs, const QDeadlineTimer& giveUp) {
+    // Launchers started together spread out instead of knocking at once.
+    const int jitter = static_cast<int>(QRandomGenerator::global()->bounded(pauseMs / 2 + 1));
+    QThread::msleep(static_cast<unsigned long>(
+        std::min<qint64>(pauseMs + jitter, std::max<qint64>(giveUp.remainingTime(), 1))));
+    pauseMs = std::min(pauseMs * 2, kLongestPauseMs);
+}
+
+int CShellLauncher::Outcome(const Delivery& delivery, const QStringList& arguments) const {
+    switch (delivery.result) {
     case CShellRequestClient::Result::Accepted:
         return kExitOk;
     case CShellRequestClient::Result::Rejected:
-        return Complain(RefusalMessage(command.verb, arguments), kExitFailed);
+        return Complain(RefusalMessage(arguments.front().toStdString(), arguments), kExitFailed);
     case CShellRequestClient::Result::NoServer:
-        if (started)
+        if (delivery.started)
             return Complain(QStringLiteral("the program did not start in time"), kExitFailed);
         break;
     case CShellRequestClient::Result::Busy:

@@ -33,8 +33,12 @@
 // not open, the printer cannot be used, the print job failed), 2 wrong use
 // of the launcher. Every failure writes one line to standard error.
 
+#include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace dravontile {
 
@@ -72,6 +76,26 @@ public:
     static QString FindExecutable(const QString& besidePath, const QString& name);
 
 private:
+    struct Delivery;
+
+    // The program alone, for a desktop entry started without a file.
+    int StartWithoutFile() const;
+    // The command text for the program's socket; nullopt when `arguments`
+    // are no request (wrong use of the launcher).
+    static std::optional<QByteArray> RequestText(const QStringList& arguments);
+    // Sends `text` until the program answers or its time is up, starting it
+    // when none runs; `delivery` holds the last result. The exit status when
+    // the program cannot be found or started, else nullopt.
+    std::optional<int> Deliver(const QString& socketPath, const QByteArray& text,
+                               Delivery& delivery) const;
+    // Starts the program unless another launcher does so at the same time;
+    // the exit status when it cannot be found or started, else nullopt.
+    std::optional<int> StartOnce(const QString& socketPath, Delivery& delivery) const;
+    // Sleeps `pauseMs`, jittered and at most until `giveUp`, then doubles it
+    // up to kLongestPauseMs.
+    static void Pause(int& pauseMs, const QDeadlineTimer& giveUp);
+    // The exit status for the delivery's last result, with its message.
+    int Outcome(const Delivery& delivery, const QStringList& arguments) const;
     // Starts the program detached with `arguments`; false when it cannot.
     bool StartProgram(const QStringList& arguments) const;
     // Writes "<launcher>: <message>" to standard error; returns `status`.

@@ -7,7 +7,7 @@
 #      the program it started runs on (the program does not hold the
 #      launcher's output);
 #   3. a program started for the desktop's request (`/dde`) that gets none
-#      ends by itself.
+#      ends by itself once its wait is over (shortened for the test).
 source "$(dirname "$0")/harness.sh"
 e2e_begin "$0"
 e2e_require DRAVONTILE_PROGRAM DRAVONTILE_LAUNCHER
@@ -49,10 +49,19 @@ program=$(e2e_program_pids)
 kill -TERM "$program"
 e2e_wait_for bash -c "! kill -0 $program 2>/dev/null"
 
-# Started for a request that never comes.
-E2E_TIMEOUT=40
-e2e_start_program /dde
-e2e_wait_exit "$E2E_LAST_PID" >/dev/null; status=$E2E_STATUS
+# Started for a request that never comes, with the wait shortened from its
+# 20 s (AFX_SHELL_REQUEST_WAIT_MS): the program waits on its socket, then
+# ends by itself, not before the wait is over.
+wait_ms=2000
+started_ms=$(date +%s%3N)
+AFX_SHELL_REQUEST_WAIT_MS=$wait_ms e2e_start_program /dde
+program=$E2E_LAST_PID
+e2e_wait_for test -S "$socket"
+e2e_wait_exit "$program" >/dev/null; status=$E2E_STATUS
+waited_ms=$(($(date +%s%3N) - started_ms))
+e2e_log "the /dde program ended after $waited_ms ms"
 [ "$status" = 0 ] || e2e_fail "the waiting /dde program ended with status $status"
+[ "$waited_ms" -ge "$wait_ms" ] ||
+  e2e_fail "the /dde program ended after $waited_ms ms, before its wait of $wait_ms ms"
 [ ! -e "$socket" ] || e2e_fail "the /dde program left its socket file behind"
 e2e_pass
