@@ -6,7 +6,6 @@
 #include "framework/core/StandardCommands.h"
 #include "framework/core/StandardResourceIds.h"
 #include "framework/core/WinThread.h"
-#include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameMenu.h"
@@ -304,13 +303,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
 void CMDIFrameWnd::OnWindowNew() {
     CMDIChildWnd* child = MDIGetActive();
     CDocument* doc = child != nullptr ? child->GetActiveDocument() : nullptr;
-    CDocTemplate* docTemplate = doc != nullptr ? doc->GetDocTemplate() : nullptr;
-    if (docTemplate == nullptr)
+    if (doc == nullptr || doc->OpenAnotherFrame(child) == nullptr)
         return;
-    CFrameWnd* frame = docTemplate->CreateNewFrame(doc, child);
-    if (frame == nullptr)
-        return;
-    docTemplate->InitialUpdateFrame(frame, doc);
     OnIdleUpdateCmdUI();
 }
 

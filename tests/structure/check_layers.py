@@ -53,17 +53,8 @@ EXCEPTIONS = [
     ("framework/windows/MDIChildWnd.cpp", "framework/docview/Document.h",
      "a child frame's title counts its document's windows"),
     ("framework/windows/MDIFrameWnd.cpp", "framework/docview/Document.h",
-     "the main frame's title and Window > New Window name the active document"),
-    ("framework/windows/MDIFrameWnd.cpp", "framework/docview/DocTemplate.h",
-     "Window > New Window asks the active document's template for another frame"),
-    ("framework/docview/View.cpp", "framework/printing/PrintSession.h",
-     "the view's print commands take the printer of the print session"),
-    ("framework/docview/View.cpp", "framework/printing/PrintInfo.h",
-     "the view's print commands run the print job's page loop"),
-    ("framework/docview/View.cpp", "framework/printing/DC.h",
-     "the view draws each page of its print job on a device context"),
-    ("framework/docview/View.cpp", "framework/printing/PreviewView.h",
-     "the view's Print Preview command starts the preview"),
+     "the main frame's title names the active document, and Window > New Window asks it for"
+     " another frame"),
 ]
 
 QT_ANY = {"*"}

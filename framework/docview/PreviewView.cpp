@@ -1,4 +1,4 @@
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"

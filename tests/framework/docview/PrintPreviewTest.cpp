@@ -12,7 +12,7 @@
 #include "StubShellFixture.h"
 
 #include "framework/core/StandardCommands.h"
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
 
 #include <QLineEdit>
