@@ -217,7 +217,7 @@ def main():
                     faults.append(f"{rel}: includes <{header}> from {module}")
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} include(s) outside their layer")
+    print(f"{len(faults)} include(s) or file(s) outside their layer")
     return 1 if faults else 0
 
 
