@@ -47,6 +47,15 @@ void CDocument::SetPathName(const CString& path, BOOL addToRecent) {
             app->AddToRecentFileList(m_pathName);
 }
 
+CFrameWnd* CDocument::OpenAnotherFrame(CFrameWnd* other) {
+    if (m_docTemplate == nullptr)
+        return nullptr;
+    CFrameWnd* frame = m_docTemplate->CreateNewFrame(this, other);
+    if (frame != nullptr)
+        m_docTemplate->InitialUpdateFrame(frame, this);
+    return frame;
+}
+
 void CDocument::AddView(CView* view) {
     if (view->m_document == this)
         return;

@@ -24,6 +24,7 @@ namespace dravontile {
 
 class CArchive;
 class CDocTemplate;
+class CFrameWnd;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -48,6 +49,12 @@ public:
     BOOL IsModified() const { return ToBOOL(m_modified); }
     void SetModifiedFlag(BOOL modified = TRUE) { m_modified = modified != FALSE; }
     CDocTemplate* GetDocTemplate() const { return m_docTemplate; }
+
+    // Window > New Window: another frame on this document, made by its
+    // template like `other` and given its initial update; nullptr when the
+    // document has no template or the frame cannot be made. The frames ask
+    // the document, so that no window class knows the templates.
+    CFrameWnd* OpenAnotherFrame(CFrameWnd* other);
 
     const std::vector<CView*>& GetViews() const { return m_views; }
     void AddView(CView* view);

@@ -6,13 +6,13 @@
 #include "framework/core/StandardCommands.h"
 #include "framework/core/StandardResourceIds.h"
 #include "framework/core/WinThread.h"
-#include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameMenu.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MenuStyle.h"
 #include "framework/windows/StatusBar.h"
+#include "framework/windows/WindowArrangement.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -304,13 +304,8 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
 void CMDIFrameWnd::OnWindowNew() {
     CMDIChildWnd* child = MDIGetActive();
     CDocument* doc = child != nullptr ? child->GetActiveDocument() : nullptr;
-    CDocTemplate* docTemplate = doc != nullptr ? doc->GetDocTemplate() : nullptr;
-    if (docTemplate == nullptr)
+    if (doc == nullptr || doc->OpenAnotherFrame(child) == nullptr)
         return;
-    CFrameWnd* frame = docTemplate->CreateNewFrame(doc, child);
-    if (frame == nullptr)
-        return;
-    docTemplate->InitialUpdateFrame(frame, doc);
     OnIdleUpdateCmdUI();
 }
 
@@ -341,23 +336,13 @@ void CMDIFrameWnd::OnWindowCascade() {
     const QList<QMdiSubWindow*> windows = WindowsToArrange(area);
     if (windows.isEmpty())
         return;
-    // Each window one caption height below and to the right of the one
-    // behind it, the front-most last, all of one size: the area less the
-    // stagger of the whole pile, so that the front window reaches the
-    // area's bottom right. Before the pile would take more than half the
-    // area, it starts over at the top left.
-    const QSize client = area->viewport()->size();
-    const int step = std::max(1, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
-                                                                       nullptr, windows.front()));
-    const int places = std::max(1, std::min(client.width(), client.height()) / 2 / step);
-    const int pile = std::min(static_cast<int>(windows.size()), places);
-    const QSize size = client - QSize((pile - 1) * step, (pile - 1) * step);
-    const int count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* window = windows[count - 1 - i]; // back to front
-        const int slot = i % places;
-        window->setGeometry(QRect(QPoint(slot * step, slot * step), size));
-        window->raise();
+    const int step =
+        windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
+    const std::vector<QRect> rects = CWindowArrangement::Cascade(static_cast<int>(windows.size()),
+                                                                 area->viewport()->size(), step);
+    for (auto i = windows.size(); i-- > 0;) { // back to front
+        windows[i]->setGeometry(rects[static_cast<std::size_t>(i)]);
+        windows[i]->raise();
     }
 }
 
@@ -368,30 +353,16 @@ void CMDIFrameWnd::OnWindowTile() {
     const QList<QMdiSubWindow*> windows = WindowsToArrange(area);
     if (windows.isEmpty())
         return;
-    // Horizontal tiling: the windows lie one above the other, each across
-    // the whole width. Past three windows they fill columns of such rows:
-    // as many columns as the square root of the count (rounded down), the
-    // same number of rows in each and the rest in the last column. The
-    // row of minimised windows along the bottom stays free.
+    // The row of minimised windows along the bottom stays free.
     QRect client = area->viewport()->rect();
     const QList<QMdiSubWindow*> all = area->subWindowList();
     for (const QMdiSubWindow* window : all)
         if (!window->isHidden() && window->isMinimized())
             client.setBottom(std::min(client.bottom(), window->geometry().top() - 1));
-    const int count = static_cast<int>(windows.size());
-    int columns = 1;
-    while ((columns + 1) * (columns + 1) <= count)
-        ++columns;
-    const int rows = count / columns;
-    const int width = client.width() / columns;
-    int next = 0;
-    for (int column = 0; column < columns; ++column) {
-        const int inColumn = column == columns - 1 ? count - next : rows;
-        const int height = client.height() / inColumn;
-        for (int row = 0; row < inColumn; ++row, ++next)
-            windows[next]->setGeometry(
-                QRect(client.left() + column * width, client.top() + row * height, width, height));
-    }
+    const std::vector<QRect> rects =
+        CWindowArrangement::Tile(static_cast<int>(windows.size()), client);
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry(rects[static_cast<std::size_t>(i)]);
 }
 
 void CMDIFrameWnd::OnWindowArrange() {

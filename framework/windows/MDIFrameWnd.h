@@ -68,7 +68,8 @@ public:
     //            all as large as the area less the stagger of the pile;
     //   Tile     horizontally: one above the other across the full width,
     //            in columns of such rows past three windows, leaving the
-    //            row of minimised windows free.
+    //            row of minimised windows free
+    // (the rectangles: CWindowArrangement).
     void OnWindowNew();
     void OnWindowCascade();
     void OnWindowTile();

@@ -13,7 +13,7 @@
 #include "framework/core/InputMessageFilter.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/dialogs/DialogControls.h"
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
 #include "knowledge/ScoreBoard.h"
 

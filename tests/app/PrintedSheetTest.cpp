@@ -7,7 +7,7 @@
 
 #include "engine/RubricToggling.h"
 #include "framework/core/StandardCommands.h"
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
 #include "knowledge/ScoreBoard.h"
 

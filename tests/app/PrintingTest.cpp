@@ -1,7 +1,7 @@
 // Printing through the whole program: the Print command with its dialog,
 // the direct print command on the default printer, Print Setup's choice for
 // the rest of the run, and the desktop's print-to request (print preview is
-// tested over stubs in tests/framework/printing). The printer is a PDF file
+// tested over stubs in tests/framework/docview). The printer is a PDF file
 // throughout, set up the way a practitioner without a printer would (Print
 // to File) or supplied as the "default printer".
 
@@ -10,7 +10,7 @@
 #include "StubPrinter.h"
 
 #include "framework/core/StandardCommands.h"
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
 
 #include <QComboBox>

@@ -9,27 +9,35 @@ Project headers are named by their path from the source root
 which Qt module a file uses. A quoted name without a folder ("AppRun.h") is
 a header beside the including file or of tests/support.
 
-The framework's folders are layers of their own, bottom to top: a folder
-includes itself and the folders below it, and core/ includes no other
-folder at all. Tests and benchmarks keep their layer's rule: a test under
-tests/<layer>/ includes what that layer includes, and tests/support (the
-shared test infrastructure) besides.
+The framework's folders are layers of their own, bottom to top in the
+order DRAVONTILE_FRAMEWORK_ORDER of framework/CMakeLists.txt (which the
+build's lists use too): a folder includes itself and the folders below it,
+and core/ includes no other folder at all. Tests and benchmarks keep their
+layer's rule: a test under tests/<layer>/ (tests/framework/<folder>/)
+includes what that layer includes, and tests/support (the shared test
+infrastructure) besides. A source file in a folder that no rule places
+fails, with where to place its folder.
 """
 import pathlib
 import re
 import sys
 
-# The framework's folders, bottom to top.
-FRAMEWORK_ORDER = [
-    "platform",
-    "core",
-    "resources",
-    "windows",
-    "dialogs",
-    "docview",
-    "printing",
-    "application",
-]
+# The framework's folders, bottom to top, are listed once, as
+# DRAVONTILE_FRAMEWORK_ORDER in this file (the build's list of them).
+FRAMEWORK_LIST = "framework/CMakeLists.txt"
+FRAMEWORK_SET = re.compile(r"^\s*set\(\s*DRAVONTILE_FRAMEWORK_ORDER\b([^)]*)\)", re.M)
+
+
+def framework_order(root):
+    text = (root / FRAMEWORK_LIST).read_text()
+    found = FRAMEWORK_SET.search(text)
+    if found is None:
+        sys.exit(f"{FRAMEWORK_LIST}: no set(DRAVONTILE_FRAMEWORK_ORDER ...)")
+    body = re.sub(r"#[^\n]*", "", found.group(1)).split()
+    if not body or not all(re.fullmatch(r"[a-z]+", folder) for folder in body):
+        sys.exit(f"{FRAMEWORK_LIST}: DRAVONTILE_FRAMEWORK_ORDER is no plain list of folders")
+    return body
+
 
 # The only includes that point upward: (including file, included header,
 # why). Documents, views and frames need each other in both directions; the
@@ -45,30 +53,21 @@ EXCEPTIONS = [
     ("framework/windows/MDIChildWnd.cpp", "framework/docview/Document.h",
      "a child frame's title counts its document's windows"),
     ("framework/windows/MDIFrameWnd.cpp", "framework/docview/Document.h",
-     "the main frame's title and Window > New Window name the active document"),
-    ("framework/windows/MDIFrameWnd.cpp", "framework/docview/DocTemplate.h",
-     "Window > New Window asks the active document's template for another frame"),
-    ("framework/docview/View.cpp", "framework/printing/PrintSession.h",
-     "the view's print commands take the printer of the print session"),
-    ("framework/docview/View.cpp", "framework/printing/PrintInfo.h",
-     "the view's print commands run the print job's page loop"),
-    ("framework/docview/View.cpp", "framework/printing/DC.h",
-     "the view draws each page of its print job on a device context"),
-    ("framework/docview/View.cpp", "framework/printing/PreviewView.h",
-     "the view's Print Preview command starts the preview"),
+     "the main frame's title names the active document, and Window > New Window asks it for"
+     " another frame"),
 ]
 
 QT_ANY = {"*"}
 QT_CORE = {"QtCore", "QtNetwork"}
 
 
-def framework_rules():
+def framework_rules(order):
     rules = []
-    for rank, folder in enumerate(FRAMEWORK_ORDER):
+    for rank, folder in enumerate(order):
         if folder == "core":
             below = {"framework/core"}
         else:
-            below = {"framework/" + f for f in FRAMEWORK_ORDER[: rank + 1]}
+            below = {"framework/" + f for f in order[: rank + 1]}
         rules.append(("framework/" + folder + "/", below,
                       QT_CORE if folder == "platform" else QT_ANY))
     return rules
@@ -76,18 +75,21 @@ def framework_rules():
 
 PROGRAM = {"knowledge", "engine", "framework", "res", "form", "app"}
 
+
 # Folder -> project folders it may include, Qt modules it may use ("*" for
 # any). The first matching prefix wins.
-LAYER_RULES = [
-    ("knowledge/", {"knowledge"}, set()),
-    ("engine/", {"knowledge", "engine"}, set()),
-    ("cli/", {"knowledge", "engine", "cli"}, set()),
-    *framework_rules(),
-    ("res/", {"framework", "res"}, QT_ANY),
-    ("form/", {"knowledge", "engine", "framework", "res", "form"}, QT_ANY),
-    ("app/", PROGRAM, QT_ANY),
-    ("launcher/", {"framework/platform"}, QT_CORE),
-]
+def layer_rules(order):
+    return [
+        ("knowledge/", {"knowledge"}, set()),
+        ("engine/", {"knowledge", "engine"}, set()),
+        ("cli/", {"knowledge", "engine", "cli"}, set()),
+        *framework_rules(order),
+        ("res/", {"framework", "res"}, QT_ANY),
+        ("form/", {"knowledge", "engine", "framework", "res", "form"}, QT_ANY),
+        ("app/", PROGRAM, QT_ANY),
+        ("launcher/", {"framework/platform"}, QT_CORE),
+    ]
+
 
 SUPPORT = "tests/support"
 
@@ -107,18 +109,44 @@ TEST_RULES = [
 ]
 
 
-def test_rules():
+def test_rules(layers):
     rules = list(TEST_RULES)
-    for prefix, project, qt in LAYER_RULES:
+    for prefix, project, qt in layers:
         # Tests may use QtTest besides their layer's modules.
         rules.append(("tests/" + prefix, project | {SUPPORT, "tests/" + prefix.rstrip("/")},
                       qt if qt == QT_ANY else qt | {"QtTest"}))
     return rules
 
 
-RULES = test_rules() + LAYER_RULES + [
-    ("bench/", PROGRAM | {"cli", SUPPORT, "bench"}, QT_ANY),
-]
+def all_rules(order):
+    layers = layer_rules(order)
+    return test_rules(layers) + layers + [
+        ("bench/", PROGRAM | {"cli", SUPPORT, "bench"}, QT_ANY),
+    ]
+
+
+def unplaced(rel):
+    """Why a source file that no rule places fails, and where to place it."""
+    parts = rel.split("/")
+    if parts[0] == "tests" and len(parts) > 2 and parts[1] == "framework":
+        if len(parts) == 3:
+            return (f"{rel}: a framework test belongs in tests/framework/<folder>/, the folder "
+                    f"of what it tests (one of DRAVONTILE_FRAMEWORK_ORDER in {FRAMEWORK_LIST})")
+        return (f"{rel}: tests/framework/{parts[2]}/ mirrors no framework folder; add "
+                f"{parts[2]} to the framework's order (DRAVONTILE_FRAMEWORK_ORDER in "
+                f"{FRAMEWORK_LIST}), or move the test to its folder's tests")
+    if parts[0] == "framework":
+        if len(parts) == 2:
+            return (f"{rel}: framework sources belong in a folder of the framework's order "
+                    f"(DRAVONTILE_FRAMEWORK_ORDER in {FRAMEWORK_LIST})")
+        return (f"{rel}: framework/{parts[1]}/ is no known layer; add the folder to the "
+                f"framework's order (DRAVONTILE_FRAMEWORK_ORDER in {FRAMEWORK_LIST})")
+    if len(parts) == 1:
+        return f"{rel}: sources belong in a layer's folder"
+    folder = "/".join(parts[:2 if parts[0] == "tests" else 1]) + "/"
+    return (f"{rel}: {folder} is no known layer; add its rule to layer_rules or TEST_RULES in "
+            f"tests/structure/check_layers.py")
+
 
 PROJECT_TOPS = {"knowledge", "engine", "cli", "framework", "res", "form", "app", "launcher",
                 "tests", "bench"}
@@ -133,8 +161,8 @@ def qt_module(header, qt_root):
     return None
 
 
-def allowed(path):
-    for prefix, project, qt in RULES:
+def allowed(rules, path):
+    for prefix, project, qt in rules:
         if path.startswith(prefix):
             return project, qt
     return None
@@ -158,6 +186,7 @@ def project_path(root, source, kind, header):
 def main():
     root = pathlib.Path(sys.argv[1])
     qt_root = pathlib.Path(sys.argv[2])
+    rules = all_rules(framework_order(root))
     exceptions = {(source, header) for source, header, _ in EXCEPTIONS}
     modules = {}
     faults = []
@@ -165,8 +194,9 @@ def main():
         if source.suffix not in (".h", ".cpp") or "build" in source.relative_to(root).parts[:1]:
             continue
         rel = source.relative_to(root).as_posix()
-        rule = allowed(rel)
+        rule = allowed(rules, rel)
         if rule is None:
+            faults.append(unplaced(rel))
             continue
         project, qt = rule
         for kind, header in INCLUDE.findall(source.read_text(errors="replace")):
@@ -187,7 +217,7 @@ def main():
                     faults.append(f"{rel}: includes <{header}> from {module}")
     for fault in faults:
         print(fault)
-    print(f"{len(faults)} include(s) outside their layer")
+    print(f"{len(faults)} include(s) or file(s) outside their layer")
     return 1 if faults else 0
 
 

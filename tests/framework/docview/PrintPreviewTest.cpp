@@ -12,7 +12,7 @@
 #include "StubShellFixture.h"
 
 #include "framework/core/StandardCommands.h"
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
 
 #include <QLineEdit>
@@ -91,11 +91,27 @@ TEST_F(PrintPreviewTest, ShowsOneEmptyPageInsideTheMainFrame) {
     EXPECT_EQ(m_app.GetPrintSession().m_previewPages, 2);
     EXPECT_EQ(preview->GetPreviewWidget()->viewMode(), QPrintPreviewWidget::FacingPagesView);
 
-    QTest::mouseClick(preview->GetButton(CPreviewView::ZoomInButton), Qt::LeftButton);
-    EXPECT_EQ(preview->GetZoomState(), 1);
+    // Zoom In: actual size, then twice that; Zoom Out back to the whole page.
+    QPrintPreviewWidget* area = preview->GetPreviewWidget();
+    QPushButton* zoomIn = preview->GetButton(CPreviewView::ZoomInButton);
+    QPushButton* zoomOut = preview->GetButton(CPreviewView::ZoomOutButton);
+    EXPECT_EQ(area->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_FALSE(zoomOut->isEnabled());
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    EXPECT_EQ(area->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_DOUBLE_EQ(area->zoomFactor(), 1.0);
+    EXPECT_TRUE(zoomIn->isEnabled());
+    EXPECT_TRUE(zoomOut->isEnabled());
     EXPECT_FALSE(pages->isEnabled());
-    QTest::mouseClick(preview->GetButton(CPreviewView::ZoomOutButton), Qt::LeftButton);
-    EXPECT_EQ(preview->GetZoomState(), 0);
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(area->zoomFactor(), 2.0);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(area->zoomFactor(), 1.0);
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    EXPECT_EQ(area->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_FALSE(zoomOut->isEnabled());
+    EXPECT_TRUE(pages->isEnabled());
 
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_EQ(Preview(), nullptr);
@@ -105,7 +121,8 @@ TEST_F(PrintPreviewTest, ShowsOneEmptyPageInsideTheMainFrame) {
     Command(ID_FILE_PRINT_PREVIEW);
     preview = Preview();
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->GetNumPages(), 2);
+    EXPECT_EQ(preview->GetButton(CPreviewView::NumPageButton)->text(), "&One Page");
+    EXPECT_EQ(preview->GetPreviewWidget()->viewMode(), QPrintPreviewWidget::FacingPagesView);
     // Escape closes it too.
     QTest::keyClick(preview->GetButton(CPreviewView::ZoomInButton), Qt::Key_Escape);
     EXPECT_EQ(Preview(), nullptr);

@@ -67,10 +67,13 @@ public:
     void OnZoomIn();
     void OnZoomOut();
 
+    // What the preview shows, as its user sees and works it: the page shown
+    // first (from 1) and the job's page count, the page area (its view mode,
+    // zoom, orientation and accessible name tell the rest) and the bar's
+    // buttons (Button; nullptr past the last). Callers read and drive the
+    // preview through these, as assistive tools do through the widgets.
     int GetCurrentPage() const;
     int GetPageCount() const;
-    int GetNumPages() const { return m_pages; }
-    int GetZoomState() const { return m_zoomState; }
     QPrintPreviewWidget* GetPreviewWidget() const { return m_preview; }
     QPushButton* GetButton(int index) const;
 
@@ -91,6 +94,15 @@ private:
     CPreviewView() = default;
     ~CPreviewView() override;
     bool Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
+    // The steps of Build, in order: the job and where the keyboard was; the
+    // cover (the preview's window) with its bar above its page area; the
+    // windows whose end ends the preview; the pages shown.
+    void TakeJob(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
+    void LayOutCover(QWidget* cover);
+    QWidget* BuildBar(QWidget* cover);
+    QPrintPreviewWidget* BuildPageArea(QWidget* cover);
+    void EndWithTheWindows(QWidget* cover, QWidget* area);
+    void ShowPages(QWidget* cover);
     void RenderPages(QPrinter* printer);
     void ApplyPages();
     void ApplyZoom();

@@ -1,4 +1,4 @@
-#include "framework/printing/PreviewView.h"
+#include "framework/docview/PreviewView.h"
 
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
@@ -137,9 +137,26 @@ CPreviewView* CPreviewView::FromFrame(const CFrameWnd* mainFrame) {
 }
 
 bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {
-    QWidget* frameWidget = mainFrame->GetSafeWidget();
-    QWidget* area = CoveredArea(frameWidget);
-    m_frameWidget = frameWidget;
+    QWidget* area = CoveredArea(mainFrame->GetSafeWidget());
+    TakeJob(mainFrame, view, std::move(info));
+    auto* cover = new PreviewWindow(mainFrame->GetSafeWidget(), [this] { Close(); });
+    LayOutCover(cover);
+    Attach(cover, true);
+    EndWithTheWindows(cover, area);
+    mainFrame->OnSetPreviewMode(TRUE);
+    ShowPages(cover);
+    // Tab goes round the page area and the bar's buttons; the page area
+    // starts with the focus: its name tells which pages show.
+    std::vector<QWidget*> chain{m_preview};
+    chain.insert(chain.end(), m_buttons.begin(), m_buttons.end());
+    cover->SetTabChain(std::move(chain));
+    UpdateButtons();
+    m_preview->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void CPreviewView::TakeJob(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {
+    m_frameWidget = mainFrame->GetSafeWidget();
     m_viewWidget = view->GetSafeWidget();
     m_info = std::move(info);
 
@@ -152,15 +169,20 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
         focus != nullptr && m_viewWidget != nullptr &&
         (focus == m_viewWidget || m_viewWidget->isAncestorOf(focus)))
         m_focusBefore = focus;
+}
 
-    auto* cover = new PreviewWindow(frameWidget, [this] { Close(); });
+void CPreviewView::LayOutCover(QWidget* cover) {
     cover->setObjectName(kPreviewObjectName);
     cover->setAccessibleName(QStringLiteral("Print Preview"));
     cover->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(cover);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(BuildBar(cover));
+    layout->addWidget(BuildPageArea(cover), 1);
+}
 
+QWidget* CPreviewView::BuildBar(QWidget* cover) {
     auto* bar = new QWidget(cover);
     bar->setObjectName(QStringLiteral("PrintPreviewBar"));
     bar->setAccessibleName(QStringLiteral("Print Preview Bar"));
@@ -191,17 +213,20 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     m_buttons[CloseButton]->setStatusTip(AfxLoadStringField(AFX_ID_PREVIEW_CLOSE, 0));
     m_buttons[CloseButton]->setToolTip(AfxLoadStringField(AFX_ID_PREVIEW_CLOSE, 1));
     barLayout->addStretch(1);
-    layout->addWidget(bar);
+    return bar;
+}
 
+QPrintPreviewWidget* CPreviewView::BuildPageArea(QWidget* cover) {
     m_preview = new QPrintPreviewWidget(m_info->m_printer, cover);
     m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
     QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
                      [this](QPrinter* printer) { RenderPages(printer); });
     QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover,
                      [this] { UpdateButtons(); });
-    layout->addWidget(m_preview, 1);
+    return m_preview;
+}
 
-    Attach(cover, true);
+void CPreviewView::EndWithTheWindows(QWidget* cover, QWidget* area) {
     new CoverFilter(cover, area);
     // The previewed window going away ends the preview.
     if (m_viewWidget != nullptr)
@@ -213,26 +238,22 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
 
     // The frame going away (its object first, then its child windows, the
     // previewed view among them): nothing to give back to it either.
-    QObject::connect(frameWidget, &QObject::destroyed, cover, [this] { m_frameWidget = nullptr; });
-    mainFrame->OnSetPreviewMode(TRUE);
+    QObject::connect(m_frameWidget.data(), &QObject::destroyed, cover,
+                     [this] { m_frameWidget = nullptr; });
+}
 
+void CPreviewView::ShowPages(QWidget* cover) {
     ApplyPages();
     ApplyZoom();
     cover->show();
     cover->raise();
     m_preview->updatePreview();
-    // The page area as a whole takes the focus, and starts with it: its
-    // name tells which pages show. The scrolling view inside it takes none.
+    // The page area as a whole takes the focus; the scrolling view inside
+    // it takes none.
     const QList<QWidget*> inside = m_preview->findChildren<QWidget*>();
     for (QWidget* widget : inside)
         widget->setFocusPolicy(Qt::NoFocus);
     m_preview->setFocusPolicy(Qt::StrongFocus);
-    std::vector<QWidget*> chain{m_preview};
-    chain.insert(chain.end(), m_buttons.begin(), m_buttons.end());
-    cover->SetTabChain(std::move(chain));
-    UpdateButtons();
-    m_preview->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 CPreviewView::~CPreviewView() = default;
