@@ -44,9 +44,22 @@ protected:
         return PathOf(name);
     }
 
-    // Answers the next file dialog: checks its title and filters, types
-    // `name` (when not empty) over the proposed one and presses Return. The
-    // proposed name is kept in *proposed.
+    // Types `name` (when not empty) over the file name that `dialog` proposes
+    // and presses Return, as the user does.
+    static void EnterFileName(QWidget* dialog, const QString& name) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        if (!name.isEmpty()) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, name);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // Answers the next file dialog: checks its title and filters and enters
+    // `name` (the proposed one when empty). The proposed name is kept in
+    // *proposed.
     static std::shared_ptr<QString> AnswerFileDialog(const QString& title, const QString& name,
                                                      bool allFiles = false) {
         auto proposed = std::make_shared<QString>();
@@ -65,12 +78,7 @@ protected:
                 QTest::keyClick(types, Qt::Key_Down);
                 EXPECT_EQ(dialog->selectedNameFilter(), "All Files (*.*)");
             }
-            if (!name.isEmpty()) {
-                edit->selectAll();
-                QTest::keyClick(edit, Qt::Key_Backspace);
-                QTest::keyClicks(edit, name);
-            }
-            QTest::keyClick(edit, Qt::Key_Return);
+            EnterFileName(dialog, name);
         });
         return proposed;
     }
@@ -122,11 +130,7 @@ TEST_F(DocumentFilesTest, SaveOfANewDocumentProposesItsTitleAndWritesAnEmptyFile
                 QTest::keyClick(box, Qt::Key_Return);
             },
             dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QStringLiteral("nowhere/x"));
-        QTest::keyClick(edit, Qt::Key_Return);
+        EnterFileName(dialog, QStringLiteral("nowhere/x"));
         EXPECT_TRUE(dialog->isVisible());
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -162,11 +166,7 @@ TEST_F(DocumentFilesTest, SaveAsOverAnExistingFileAsksFirst) {
                 QTest::keyClick(question, Qt::Key_Escape);
             },
             dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QStringLiteral("Old.dvn"));
-        QTest::keyClick(edit, Qt::Key_Return); // runs the question's own loop
+        EnterFileName(dialog, QStringLiteral("Old.dvn")); // runs the question's own loop
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     run.Command(ID_FILE_SAVE_AS);
@@ -313,11 +313,7 @@ TEST_F(DocumentFilesTest, SaveAsOverAReadOnlyFileIsDeniedAfterTheReplaceQuestion
                 QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
             },
             dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QStringLiteral("Old.dvn"));
-        QTest::keyClick(edit, Qt::Key_Return); // runs the question's own loop
+        EnterFileName(dialog, QStringLiteral("Old.dvn")); // runs the question's own loop
         // The dialog has closed; the next modal is the file-error message.
         *denial = AcceptMessageBox();
     });

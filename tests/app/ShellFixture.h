@@ -3,6 +3,7 @@
 // with chosen command-line arguments, the program's input filter installed
 // (as AfxWinMain does), and everything closed again after the test.
 
+#include "MenuProbe.h"
 #include "QStringPrinters.h"
 
 #include "app/DravontileApp.h"
@@ -48,28 +49,10 @@ protected:
             Main()->OnIdleUpdateCmdUI();
     }
 
-    QStringList MenuTitles() const {
-        QStringList titles;
-        const QList<QAction*> actions = Main()->GetSafeWidget()->findChild<QMenuBar*>()->actions();
-        for (const QAction* action : actions)
-            titles << action->text();
-        return titles;
-    }
-    QMenu* Popup(const QString& title) const {
-        const QList<QAction*> actions = Main()->GetSafeWidget()->findChild<QMenuBar*>()->actions();
-        for (QAction* action : actions)
-            if (action->text() == title)
-                return action->menu();
-        return nullptr;
-    }
-    // The item of `popup` sending `command`, or nullptr.
-    static QAction* Item(QMenu* popup, unsigned command) {
-        const QList<QAction*> actions = popup->actions();
-        for (QAction* action : actions)
-            if (!action->isSeparator() && action->data().toUInt() == command)
-                return action;
-        return nullptr;
-    }
+    QMenuBar* MenuBar() const { return Main()->GetSafeWidget()->findChild<QMenuBar*>(); }
+    QStringList MenuTitles() const { return test::MenuBarTitles(MenuBar()); }
+    QMenu* Popup(const QString& title) const { return test::MenuBarPopup(MenuBar(), title); }
+    static QAction* Item(QMenu* popup, unsigned command) { return test::MenuItem(popup, command); }
 
     CDravontileApp m_app;
 };

@@ -1,4 +1,4 @@
-#include "cli/CommandLine.h"
+#include "CliRun.h"
 
 #include "engine/Analysis.h"
 #include "engine/RubricToggling.h"
@@ -6,29 +6,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace dravontile {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(std::vector<std::string_view> args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCommandLine(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
 TEST(CommandLine, TextAnalysisTurnsLineBreaksIntoNewlines) {
-    const Outcome result = RunCli({"run", "1078", "analyze", "1078", "analyze"});
+    const CliRun result = RunCli({"run", "1078", "analyze", "1078", "analyze"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out, "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\n"
@@ -40,11 +25,11 @@ TEST(CommandLine, TextAnalysisTurnsLineBreaksIntoNewlines) {
 }
 
 TEST(CommandLine, JsonAnalysisGivesTheWholeRankingExactly) {
-    const Outcome result = RunCli({"run", "--json", "-"}, " 1119\n1214 \t");
+    const CliRun result = RunCli({"run", "--json", "-"}, " 1119\n1214 \t");
     ASSERT_EQ(result.status, 2) << "1214 is out of range";
     EXPECT_EQ(result.out, "");
 
-    const Outcome ok = RunCli({"run", "--json", "-"}, " 1119\n1115\t1119 1115\n1117 analyze\n");
+    const CliRun ok = RunCli({"run", "--json", "-"}, " 1119\n1115\t1119 1115\n1117 analyze\n");
     ASSERT_EQ(ok.status, 0) << ok.err;
     ASSERT_EQ(std::count(ok.out.begin(), ok.out.end(), '\n'), 1);
     EXPECT_NE(ok.out.find("\"selection_count\":1,"), std::string::npos);
@@ -70,7 +55,7 @@ TEST(CommandLine, JsonAnalysisGivesTheWholeRankingExactly) {
 }
 
 TEST(CommandLine, JsonReportsAMissingSelection) {
-    const Outcome result = RunCli({"run", "--json", "analyze"});
+    const CliRun result = RunCli({"run", "--json", "analyze"});
     ASSERT_EQ(result.status, 0);
     const auto json = nlohmann::json::parse(result.out);
     EXPECT_EQ(json["selection_missing"], true);
@@ -79,7 +64,7 @@ TEST(CommandLine, JsonReportsAMissingSelection) {
 }
 
 TEST(CommandLine, DumpListsTheKnowledgeBase) {
-    const Outcome result = RunCli({"dump", "--json"});
+    const CliRun result = RunCli({"dump", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     const auto json = nlohmann::json::parse(result.out);
     ASSERT_EQ(json["remedies"].size(), 275u);
@@ -102,16 +87,16 @@ TEST(CommandLine, DumpListsTheKnowledgeBase) {
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    const Outcome help = RunCli({"--help"});
+    const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("run [--json] STEP..."), std::string::npos);
     EXPECT_NE(help.out.find("explain [--json] STEP..."), std::string::npos);
-    for (const std::string_view command : {"run", "explain", "dump"}) {
-        const Outcome commandHelp = RunCli({command, "--help"});
+    for (const char* command : {"run", "explain", "dump"}) {
+        const CliRun commandHelp = RunCli({command, "--help"});
         EXPECT_EQ(commandHelp.status, 0) << command;
         EXPECT_EQ(commandHelp.out, help.out) << command;
     }
-    const Outcome version = RunCli({"--version"});
+    const CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("dravontile-cli "));
 }
@@ -120,7 +105,7 @@ TEST(CommandLine, HelpAndVersion) {
 // nothing on standard output, even when good steps come first.
 TEST(CommandLine, RejectsBadArgumentsBeforeRunningAnything) {
     struct Case {
-        std::vector<std::string_view> args;
+        std::vector<std::string> args;
         std::string input;
         std::string named;
     };
@@ -152,7 +137,7 @@ TEST(CommandLine, RejectsBadArgumentsBeforeRunningAnything) {
         {{"--version", "extra"}, "", "'extra'"},
     };
     for (const Case& c : cases) {
-        const Outcome result = RunCli(c.args, c.input);
+        const CliRun result = RunCli(c.args, c.input);
         const std::string name = c.named;
         EXPECT_EQ(result.status, 2) << name;
         EXPECT_EQ(result.out, "") << name;

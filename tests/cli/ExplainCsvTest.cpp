@@ -1,42 +1,20 @@
 // `explain --csv`: the chart as CSV records for spreadsheets.
 
-#include "cli/CommandLine.h"
+#include "CliRun.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace dravontile {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunCli(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCommandLine(views, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-struct CsvCase {
-    const char* name;
+struct CsvCase : test::NamedCase {
     std::vector<std::string> args;
     std::string csv;
 };
-
-// Test names and failure messages show the case's name, not its bytes.
-void PrintTo(const CsvCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const CsvCase kCases[] = {
     // Labels quoted with their trailing tab or blank; "33. Black" lists
@@ -69,16 +47,14 @@ const CsvCase kCases[] = {
 class ExplainCsvTest : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(ExplainCsvTest, WritesTheChartAsCsv) {
-    const Outcome outcome = RunCli(GetParam().args);
+    const CliRun outcome = RunCli(GetParam().args);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out, GetParam().csv);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedCases, ExplainCsvTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CsvCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         test::CaseName<CsvCase>);
 
 // Errors as for --json: status 2, one line on standard error, nothing out.
 TEST(ExplainCsvErrors, AreReportedAsForJson) {
@@ -96,7 +72,7 @@ TEST(ExplainCsvErrors, AreReportedAsForJson) {
          "dravontile-cli: unknown step '--csv' (expected a rubric id or 'analyze')\n"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunCli(c.args);
+        const CliRun outcome = RunCli(c.args);
         EXPECT_EQ(outcome.status, 2) << c.message;
         EXPECT_EQ(outcome.out, "") << c.message;
         EXPECT_EQ(outcome.err, c.message);

@@ -1,4 +1,6 @@
-#include "cli/CommandLine.h"
+#include "CliRun.h"
+#include "ExpectedText.h"
+#include "NamedCase.h"
 
 #include "knowledge/RemedyCatalogue.h"
 #include "knowledge/RubricCatalogue.h"
@@ -10,7 +12,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,6 @@ namespace dravontile {
 namespace {
 
 using nlohmann::json;
-
-std::string RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCommandLine(views, in, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(err.str(), "");
-    return out.str();
-}
 
 std::vector<std::string> Command(std::vector<std::string> head,
                                  const std::vector<std::string>& steps) {
@@ -59,8 +49,7 @@ struct Cut {
     int tied;
 };
 
-struct JsonCase {
-    const char* name;
+struct JsonCase : test::NamedCase {
     std::vector<std::string> steps;
     std::string input; // standard input for the step "-"
     std::vector<RubricId> selection;
@@ -182,15 +171,11 @@ const JsonCase kJsonCases[] = {
      Cut{0, 3, 273}},
 };
 
-void PrintTo(const JsonCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class ExplainJsonTest : public testing::TestWithParam<JsonCase> {};
 
 TEST_P(ExplainJsonTest, ChartsTheRankingBehindTheReport) {
     const JsonCase& c = GetParam();
-    const std::string out = RunCli(Command({"explain", "--json"}, c.steps), c.input);
+    const std::string out = CliOutput(Command({"explain", "--json"}, c.steps), c.input);
     ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
     ASSERT_TRUE(out.ends_with("}\n"));
     const json explained = json::parse(out);
@@ -232,14 +217,12 @@ TEST_P(ExplainJsonTest, ChartsTheRankingBehindTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedCases, ExplainJsonTest, testing::ValuesIn(kJsonCases),
-                         [](const testing::TestParamInfo<JsonCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         test::CaseName<JsonCase>);
 
 // Key order, number forms and escapes, written out once in full.
 TEST(ExplainJson, IsOneLineInTheOrderOfItsFields) {
     EXPECT_EQ(
-        RunCli({"explain", "--json", "1119", "1115", "1119", "1115", "1117"}),
+        CliOutput({"explain", "--json", "1119", "1115", "1119", "1115", "1117"}),
         R"({"selection":[1117],"selection_count":1,"selection_missing":false,)"
         R"("box_text":"[Kali Iodatum 6C, 12X, 12C, 30X, 30C]\t\r\n)"
         R"([Carboneum Vegetabilis 12X, 12C,  30C]\r\n)"
@@ -253,196 +236,41 @@ TEST(ExplainJson, IsOneLineInTheOrderOfItsFields) {
         R"("score":2.220446049250313e-16,"rubrics":[],"covered":0,"weights_sum":0,)"
         R"("residue":2.220446049250313e-16}],"cut":{"score":0,"shown":3,"tied":273}})"
         "\n");
-    EXPECT_EQ(RunCli({"explain", "--json", "analyze"}),
+    EXPECT_EQ(CliOutput({"explain", "--json", "analyze"}),
               R"({"selection":[],"selection_count":0,"selection_missing":true,)"
               R"("box_text":"You must select at least one symptom","ranking":[],"cut":null})"
               "\n");
 }
 
-struct ChartCase {
-    const char* name;
+// The charts are the files expected/<case>.txt.
+struct ChartCase : test::NamedCase {
     std::vector<std::string> steps;
-    std::string chart;
 };
 
 const ChartCase kChartCases[] = {
-    {"Chronic",
-     {"1116"},
-     "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\n"
-     "[Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]\n"
-     "[Lachesis  12C, 30X, 30C, 200X, 200C]\t\n"
-     "[Sulphur  12X, 12C, 30X, 30C, 200C, 1M]\n"
-     "[Kali Muriaticum    6X, 6C, 12X, 12C]\t\n"
-     "\n"
-     "rank  remedy                                           score  covered     1\n"
-     "   1  [Nitricum Acidum 12X, 12C, 30X, 30C]                 2        1     2\n"
-     "   2  [Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]      2        1     2\n"
-     "   3  [Lachesis  12C, 30X, 30C, 200X, 200C]             1.66        1  1.66\n"
-     "   4  [Sulphur  12X, 12C, 30X, 30C, 200C, 1M]           1.66        1  1.66\n"
-     "   5  [Kali Muriaticum    6X, 6C, 12X, 12C]             1.66        1  1.66\n"
-     "   6  [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C]            1.66        1  1.66\n"
-     "   7  [Graphites 6C, 9C, 12C, 30X, 30C, 200C]           1.66        1  1.66\n"
-     "   8  [Silicea      12X, 12C, 30X, 30C, 200C]           1.66        1  1.66\n"
-     "   9  [Ratanhia 6C, 9C, 12X, 12C, 30X, 30C]             1.66        1  1.66\n"
-     "  10  [Caclarea Carb  6C, 12X, 12C, 30X, 30C]           1.66        1  1.66\n"
-     "  11  [Alumina               30C, 200X, 200C]           1.66        1  1.66\n"
-     "  12  [Borax  6C, 9X, 9C, 12X, 12C, 30X, 30C]           1.66        1  1.66\n"
-     "  13  [Aesculus Hippocastanum 3C, 6X, 6C,12X]           1.66        1  1.66\n"
-     "\n"
-     "5th place, score 1.66, shared by 11 remedies; the report shows 3 of them:\n"
-     "[Lachesis  12C, 30X, 30C, 200X, 200C], [Sulphur  12X, 12C, 30X, 30C, 200C, 1M],\n"
-     "[Kali Muriaticum    6X, 6C, 12X, 12C]; not shown: [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C],\n"
-     "[Graphites 6C, 9C, 12C, 30X, 30C, 200C], [Silicea      12X, 12C, 30X, 30C, 200C],\n"
-     "[Ratanhia 6C, 9C, 12X, 12C, 30X, 30C], [Caclarea Carb  6C, 12X, 12C, 30X, 30C],\n"
-     "[Alumina               30C, 200X, 200C], [Borax  6C, 9X, 9C, 12X, 12C, 30X, 30C],\n"
-     "[Aesculus Hippocastanum 3C, 6X, 6C,12X].\n"},
-    {"BrownHasNoTieSentence",
-     {"1078"},
-     "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\n"
-     "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\n"
-     "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\n"
-     "[Silicea      12X, 12C, 30X, 30C, 200C]\n"
-     "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]\n"
-     "\n"
-     "rank  remedy                                   score  covered    34\n"
-     "   1  [Nitricum Acidum 12X, 12C, 30X, 30C]         2        1     2\n"
-     "   2  [Lilium Tigrinum  12X, 12C, 30X, 30C]        2        1     2\n"
-     "   3  [Secale Cor 12X, 12C, 30X, 30C, 200C]     1.66        1  1.66\n"
-     "   4  [Silicea      12X, 12C, 30X, 30C, 200C]   1.66        1  1.66\n"
-     "   5  [Sepia    9C, 12X, 12C, 30X, 30C, 200C]   1.33        1  1.33\n"
-     "   6  [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]       1        1     1\n"},
-    {"ResidueRanks109Second",
-     {"1119", "1115", "1119", "1115", "1117"},
-     "[Kali Iodatum 6C, 12X, 12C, 30X, 30C]\t\n"
-     "[Carboneum Vegetabilis 12X, 12C,  30C]\n"
-     "[Arnica Montana 4C,  6C, 9C, 12X, 12C,30C]\n"
-     "[Antimonium Crud 6C, 12X, 12C, 30X, 30C]\n"
-     "[Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]\n"
-     "\n"
-     "rank  remedy                                                  score  covered     2\n"
-     "   1  [Kali Iodatum 6C, 12X, 12C, 30X, 30C]                    1.66        1  1.66\n"
-     "   2  [Carboneum Vegetabilis 12X, 12C,  30C]  2.220446049250313e-16        0\n"
-     "\n"
-     "5th place, score 0, shared by 273 remedies; the report shows 3 of them:\n"
-     "[Arnica Montana 4C,  6C, 9C, 12X, 12C,30C], [Antimonium Crud 6C, 12X, 12C, 30X, 30C],\n"
-     "[Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]; not shown: the other 270 remedies with score 0.\n"
-     "\n"
-     "Residue at rank 2, [Carboneum Vegetabilis 12X, 12C,  30C]: 2.220446049250313e-16 (1 x "
-     "2^-52)\n"},
-    {"NothingTicked",
-     {"analyze"},
-     "You must select at least one symptom\n"
-     "\n"
-     "No remedy has a score and no ticked rubric lists one.\n"},
-    {"TwiceListedEntryAndSecondListing",
-     {"1091", "1090", "1078"},
-     "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\n"
-     "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\n"
-     "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\n"
-     "[Silicea      12X, 12C, 30X, 30C, 200C]\n"
-     "[Conium Maculatum  12X, 12C, 30X, 30C]\t\n"
-     "\n"
-     "rank  remedy                                                score  covered         33    34  "
-     "  55\n"
-     "   1  [Secale Cor 12X, 12C, 30X, 30C, 200C]    4.9799999999999995        2  1.66+1.66  1.66\n"
-     "   2  [Nitricum Acidum 12X, 12C, 30X, 30C]                      2        1                2\n"
-     "   3  [Lilium Tigrinum  12X, 12C, 30X, 30C]                     2        1                2\n"
-     "   4  [Silicea      12X, 12C, 30X, 30C, 200C]                1.66        1             1.66\n"
-     "   5  [Conium Maculatum  12X, 12C, 30X, 30C]                 1.66        1                   "
-     "1.66\n"
-     "   6  [Conium Maculatum 12C, 30X, 30C, 100C]                 1.66        1                   "
-     "1.66\n"
-     "   7  [Sepia    9C, 12X, 12C, 30X, 30C, 200C]                1.33        1             1.33\n"
-     "   8  [Rhus Tox   6C, 9C, 12X, 12C, 30X, 30C]                1.33        1       1.33\n"
-     "   9  [China Off  6X, 6C, 12X, 12C, 30X, 30C]                1.33        1       1.33\n"
-     "  10  [Crocus Sativa 6C, 12X, 12C, 30X, 30C]                    1        1          1\n"
-     "  11  [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]                    1        1                1\n"
-     "\n"
-     "5th place, score 1.66, shared by 3 remedies; the report shows 2 of them:\n"
-     "[Silicea      12X, 12C, 30X, 30C, 200C], [Conium Maculatum  12X, 12C, 30X, 30C]; not shown:\n"
-     "[Conium Maculatum 12C, 30X, 30C, 100C].\n"},
+    {"Chronic", {"1116"}},
+    {"BrownHasNoTieSentence", {"1078"}},
+    {"ResidueRanks109Second", {"1119", "1115", "1119", "1115", "1117"}},
+    {"NothingTicked", {"analyze"}},
+    {"TwiceListedEntryAndSecondListing", {"1091", "1090", "1078"}},
     // Twelve rubric columns do not fit beside the rest in 100 columns: the
     // last six follow in a second group. Columns go by rubric number; the
     // tab inside entry 105's label opens to the next multiple of eight.
     {"WideTableWrapsIntoGroups",
      {"1147", "1194", "1117", "1119", "1120", "1124", "1123", "1092", "1098", "1108", "1094",
-      "1091"},
-     "[Lycopodium    15C, 30X, 30C, 200C, 1M]\n"
-     "[Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]\n"
-     "[Kali Sulphuricum   6X, 6C, 12X, 12C]\t\n"
-     "[Kali Muriaticum    6X, 6C, 12X, 12C]\t\n"
-     "[Lachesis  12C, 30X, 30C, 200X, 200C]\t\n"
-     "\n"
-     "rank  remedy                                     score  covered     2     7     8    11    "
-     "12    37\n"
-     "   1  [Lycopodium    15C, 30X, 30C, 200C, 1M]     3.32        2\n"
-     "   2  [Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]   3.32        2\n"
-     "   3  [Kali Sulphuricum   6X, 6C, 12X, 12C]       1.66        1\n"
-     "   4  [Kali Muriaticum    6X, 6C, 12X, 12C]       1.66        1\n"
-     "   5  [Lachesis  12C, 30X, 30C, 200X, 200C]       1.66        1              1.66\n"
-     "   6  [Kali Iodatum 6C, 12X, 12C, 30X, 30C]       1.66        1  1.66\n"
-     "   7  [Carboneum Animalis 6C, 12X, 12C, 30C]      1.66        1                          "
-     "1.66\n"
-     "   8  [Colocynthis         12X, 12C, 30X, 30C]    1.66        1\n"
-     "   9  [Ammonium Carbonicum 8C, 12X, 12C, 30C]     1.66        1\n"
-     "  10  [Thuja Occ  6C, 12X, 12C, 30X, 30C, 1M]     1.66        1\n"
-     "  11  [Carboneum Vegetabilis 12X, 12C,  30C]      1.66        1        1.66\n"
-     "  12  [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C]      1.66        1\n"
-     "  13  [Conium Maculatum 12C, 30X, 30C, 100C]      1.66        1\n"
-     "  14  [Pulsatilla 4C, 6C, 12X, 12C, 30X, 30C]     1.66        1\n"
-     "  15  [Conium Maculatum  12X, 12C, 30X, 30C]      1.66        1\n"
-     "  16  [Natrum Phos  4C, 6X, 6C, 9C, 12X, 12C]     1.66        1                              "
-     "  1.66\n"
-     "  17  [Alumina               30C, 200X, 200C]     1.33        1\n"
-     "  18  [Rhus Tox   6C, 9C, 12X, 12C, 30X, 30C]     1.33        1\n"
-     "  19  [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]      1.33        1                    1.33\n"
-     "\n"
-     "rank  remedy                                       38    50    52    55    70   119\n"
-     "   1  [Lycopodium    15C, 30X, 30C, 200C, 1M]                            1.66  1.66\n"
-     "   2  [Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]                          1.66  1.66\n"
-     "   3  [Kali Sulphuricum   6X, 6C, 12X, 12C]                              1.66\n"
-     "   4  [Kali Muriaticum    6X, 6C, 12X, 12C]      1.66\n"
-     "   5  [Lachesis  12C, 30X, 30C, 200X, 200C]\n"
-     "   6  [Kali Iodatum 6C, 12X, 12C, 30X, 30C]\n"
-     "   7  [Carboneum Animalis 6C, 12X, 12C, 30C]\n"
-     "   8  [Colocynthis         12X, 12C, 30X, 30C]                           1.66\n"
-     "   9  [Ammonium Carbonicum 8C, 12X, 12C, 30C]          1.66\n"
-     "  10  [Thuja Occ  6C, 12X, 12C, 30X, 30C, 1M]                            1.66\n"
-     "  11  [Carboneum Vegetabilis 12X, 12C,  30C]\n"
-     "  12  [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C]                 1.66\n"
-     "  13  [Conium Maculatum 12C, 30X, 30C, 100C]                       1.66\n"
-     "  14  [Pulsatilla 4C, 6C, 12X, 12C, 30X, 30C]                            1.66\n"
-     "  15  [Conium Maculatum  12X, 12C, 30X, 30C]                       1.66\n"
-     "  16  [Natrum Phos  4C, 6X, 6C, 9C, 12X, 12C]\n"
-     "  17  [Alumina               30C, 200X, 200C]                            1.33\n"
-     "  18  [Rhus Tox   6C, 9C, 12X, 12C, 30X, 30C]                            1.33\n"
-     "  19  [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]\n"
-     "\n"
-     "5th place, score 1.66, shared by 14 remedies; the report shows 3 of them:\n"
-     "[Kali Sulphuricum   6X, 6C, 12X, 12C], [Kali Muriaticum    6X, 6C, 12X, 12C],\n"
-     "[Lachesis  12C, 30X, 30C, 200X, 200C]; not shown: [Kali Iodatum 6C, 12X, 12C, 30X, 30C],\n"
-     "[Carboneum Animalis 6C, 12X, 12C, 30C], [Colocynthis         12X, 12C, 30X, 30C],\n"
-     "[Ammonium Carbonicum 8C, 12X, 12C, 30C], [Thuja Occ  6C, 12X, 12C, 30X, 30C, 1M],\n"
-     "[Carboneum Vegetabilis 12X, 12C,  30C], [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C],\n"
-     "[Conium Maculatum 12C, 30X, 30C, 100C], [Pulsatilla 4C, 6C, 12X, 12C, 30X, 30C],\n"
-     "[Conium Maculatum  12X, 12C, 30X, 30C], [Natrum Phos  4C, 6X, 6C, 9C, 12X, 12C].\n"},
+      "1091"}},
 };
-
-void PrintTo(const ChartCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ExplainChartTest : public testing::TestWithParam<ChartCase> {};
 
 TEST_P(ExplainChartTest, ShowsReportTableTieAndResidues) {
     const ChartCase& c = GetParam();
-    EXPECT_EQ(RunCli(Command({"explain"}, c.steps)), c.chart);
+    test::ExpectSameAsFile(DRAVONTILE_EXPECTED_DIR "/" + std::string(c.name) + ".txt",
+                           CliOutput(Command({"explain"}, c.steps)));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedCases, ExplainChartTest, testing::ValuesIn(kChartCases),
-                         [](const testing::TestParamInfo<ChartCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         test::CaseName<ChartCase>);
 
 // Random click sequences, with many clicks on rubrics already clicked so
 // that unticks leave residues: explain must chart exactly what run ranks.
@@ -473,9 +301,9 @@ TEST(ExplainAgreesWithRun, OnSeededRandomSequences) {
 
         std::vector<std::string> runSteps = steps;
         runSteps.emplace_back("analyze");
-        const std::string runOut = RunCli(Command({"run", "--json"}, runSteps));
+        const std::string runOut = CliOutput(Command({"run", "--json"}, runSteps));
         const json run = json::parse(runOut.substr(runOut.rfind('\n', runOut.size() - 2) + 1));
-        const json explained = json::parse(RunCli(Command({"explain", "--json"}, steps)));
+        const json explained = json::parse(CliOutput(Command({"explain", "--json"}, steps)));
 
         std::vector<RubricId> ticked;
         for (const auto& [id, count] : clicks)

@@ -36,11 +36,24 @@ step() {
   printf '=== %s\n' "$1" >>"$events"
   e2e_log "step: $1"
 }
-# dump NAME: the tree into <artifacts>/NAME.txt.
-dump() {
-  sleep 0.5
-  e2e_a11y dump >"$E2E_ART/$1.txt"
+# within CHECK...: runs CHECK until it holds, at most E2E_TIMEOUT seconds;
+# status 1 when it never did.
+within() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.2
+  done
 }
+# dump NAME CHECK...: the tree into <artifacts>/NAME.txt, dumped again until
+# CHECK (which reads that file) holds, at most E2E_TIMEOUT seconds; the
+# checks after it tell what is missing.
+dump() {
+  dump_name=$1
+  shift
+  within dump_holds "$@" || true
+}
+dump_holds() { e2e_a11y dump >"$E2E_ART/$dump_name.txt" && "$@"; }
 
 # Three rubrics ticked by the assistive tool's Toggle, then ANALYZE by Press.
 for name in "34. Brown" "14. Bloody" "53. Old cheese"; do
@@ -52,21 +65,18 @@ step "Press ANALYZE"
 e2e_a11y action "push button" ANALYZE Press
 expected=$("$DRAVONTILE_CLI" run 1078 1076 1077 analyze | sed 's/[[:space:]]*$//')
 report() { e2e_a11y text Analysis | tr -d '\r' | sed 's/[[:space:]]*$//'; }
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ "$(report)" = "$expected" ]; do
-  [ $SECONDS -ge $deadline ] &&
-    e2e_fail "the analysis box shows \"$(report)\", the command line \"$expected\""
-  sleep 0.2
-done
+report_is_expected() { [ "$(report)" = "$expected" ]; }
+within report_is_expected ||
+  e2e_fail "the analysis box shows \"$(report)\", the command line \"$expected\""
 e2e_log "report as the command line's run: $(printf '%s' "$expected" | head -n 1) ..."
 # The report is told as a notification that comes into sight.
 first_line=$(printf '%s\n' "$expected" | head -n 1)
 told() { grep -F $'object:state-changed:showing\tnotification' "$events" | grep -qF "$first_line"; }
 e2e_wait_for told
-dump after-analyze
 
-# Every rubric check box tells its section.
-/usr/bin/python3 - "$E2E_ART/after-analyze.txt" "$(dirname "$0")/../cli/KnowledgeBaseDump.json" <<'EOF' ||
+# Every rubric check box tells its section, and the sections are groupings.
+tells_sections() {
+  /usr/bin/python3 - "$E2E_ART/after-analyze.txt" "$(dirname "$0")/../cli/KnowledgeBaseDump.json" <<'EOF'
 import json, sys
 tree, knowledge = sys.argv[1], sys.argv[2]
 sections = {r["label"]: r["section"] for r in json.load(open(knowledge))["rubrics"]}
@@ -80,8 +90,12 @@ if wrong:
     sys.exit("check boxes without their section: " + "; ".join(wrong[:5]))
 print(f"{len(seen)} check boxes tell their section")
 EOF
-  e2e_fail "check boxes do not tell their sections"
-grep -qP '^panel\tColor\t' "$E2E_ART/after-analyze.txt" || e2e_fail "no grouping named Color"
+}
+grouped() { grep -qP '^panel\tColor\t' "$E2E_ART/after-analyze.txt"; }
+sections_grouped() { tells_sections >/dev/null 2>&1 && grouped; }
+dump after-analyze sections_grouped
+tells_sections || e2e_fail "check boxes do not tell their sections"
+grouped || e2e_fail "no grouping named Color"
 
 # The status bar: the panes read as they show.
 panes() {
@@ -105,21 +119,29 @@ read -r fx fy fw fh _ <<<"$(e2e_a11y place "menu item" File | tr '\t' ' ')"
 file_item() { timeout 15 import -window "$main" -crop "${fw}x${fh}+${fx}+${fy}" +repage "$E2E_ART/$1.png"; }
 file_item alt-before
 e2e_key "$main" alt
-# told_since_step TEXT: the event log has TEXT after the last step marker.
-told_since_step() { tac "$events" | sed '/^=== /q' | grep -qF "$1"; }
+# told_since_step TEXT: the event log has TEXT after the last step marker
+# (read in one process: under pipefail, a reader that stops early would
+# fail the writer of a long log).
+told_since_step() {
+  awk -v text="$1" '/^=== / { told = 0 } index($0, text) { told = 1 } END { exit !told }' "$events"
+}
 e2e_wait_for told_since_step $'object:state-changed:focused\tmenu item "File"\t1'
-sleep 0.3
-file_item alt-highlight
-changed=$(compare -metric AE "$E2E_ART/alt-before.png" "$E2E_ART/alt-highlight.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] 2>/dev/null || e2e_fail "Alt left \"File\" looking as before ($changed pixels differ)"
+highlighted() {
+  file_item alt-highlight
+  changed=$(compare -metric AE "$E2E_ART/alt-before.png" "$E2E_ART/alt-highlight.png" null: 2>&1 || true)
+  [ "${changed%% *}" -gt 0 ] 2>/dev/null
+}
+within highlighted || e2e_fail "Alt left \"File\" looking as before ($changed pixels differ)"
 e2e_screenshot alt-file-highlighted
 e2e_key "$main" Escape
 
 # F10 opens the File menu; Down highlights "New", whose prompt the message
 # pane reads; Escape twice closes the menu and brings "Ready" back.
+# menu_shown: a popup menu has come into sight since the last step marker.
+menu_shown() { told_since_step $'object:state-changed:showing\tpopup menu ""\t1'; }
 step "F10, Down"
 e2e_key "$main" F10
-sleep 0.5
+e2e_wait_for menu_shown
 e2e_key "$main" Down
 e2e_wait_for pane_reads 1 "Create a new document"
 # Menu items: named without their shortcut, which is their key binding.
@@ -137,7 +159,14 @@ e2e_wait_window "Dravontile - Dravon2" >/dev/null
 step "Ctrl+N"
 e2e_key "$main" ctrl+n
 e2e_wait_window "Dravontile - Dravon3" >/dev/null
-sleep 2
+# Counted once the listener has had all eight key events of the two Ctrl+N
+# (Ctrl and N, each pressed and released): the bridge delivers a held key
+# again on the listener's answer, which comes before the listener takes the
+# next key, so by then every N press has reached the program.
+ctrl_n_keys_passed() {
+  [ "$(sed -n '/^=== Ctrl+N$/,$p' "$events" | grep -c $'\tkey\t')" -ge 8 ]
+}
+e2e_wait_for ctrl_n_keys_passed
 forms=$(e2e_a11y dump | grep -cP '^frame\tDravon[0-9]+\t' || true)
 [ "$forms" -eq 3 ] || e2e_fail "Ctrl+N twice gave $forms document windows, not 3"
 grep -q $'\tkey\t' "$events" || e2e_fail "the listener received no key"
@@ -145,7 +174,7 @@ grep -q $'\tkey\t' "$events" || e2e_fail "the listener received no key"
 # Print preview, from the File menu (F10, then its access key).
 step "Print Preview"
 e2e_key "$main" F10
-sleep 0.5
+e2e_wait_for menu_shown
 e2e_key "$main" v
 # With no print service, preview asks once for a printer: Print to File.
 if ! { command -v lpstat >/dev/null && lpstat -r >/dev/null 2>&1; }; then
@@ -153,15 +182,18 @@ if ! { command -v lpstat >/dev/null && lpstat -r >/dev/null 2>&1; }; then
   e2e_key "$printer" Return
   e2e_wait_window_gone "Print"
 fi
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ "$(e2e_a11y focused)" = $'filler\tPage 1' ]; do
-  [ $SECONDS -ge $deadline ] && e2e_fail "the page area \"Page 1\" has no focus: $(e2e_a11y focused)"
-  sleep 0.2
-done
-dump preview
-for button in "Print..." "Next Page" "Prev Page" "Two Page" "Zoom In" "Zoom Out" "Close"; do
-  grep -qP "^push button\t\Q$button\E\t" "$E2E_ART/preview.txt" ||
-    e2e_fail "print preview has no button \"$button\""
+page_focused() { [ "$(e2e_a11y focused)" = $'filler\tPage 1' ]; }
+within page_focused || e2e_fail "the page area \"Page 1\" has no focus: $(e2e_a11y focused)"
+preview_buttons=("Print..." "Next Page" "Prev Page" "Two Page" "Zoom In" "Zoom Out" "Close")
+# has_button NAME: the dump preview has push button NAME.
+has_button() { grep -qP "^push button\t\Q$1\E\t" "$E2E_ART/preview.txt"; }
+all_buttons() {
+  local button
+  for button in "${preview_buttons[@]}"; do has_button "$button" || return 1; done
+}
+dump preview all_buttons
+for button in "${preview_buttons[@]}"; do
+  has_button "$button" || e2e_fail "print preview has no button \"$button\""
 done
 e2e_screenshot preview
 step "Tab"
@@ -170,7 +202,8 @@ e2e_key "$main" Tab
   e2e_fail "Tab gave the focus to $(e2e_a11y focused)"
 step "Escape"
 e2e_key "$main" Escape
-sleep 0.5
-! e2e_a11y dump | grep -qP '^push button\tZoom In' || e2e_fail "Escape left print preview open"
+# (grep reads the whole dump: one that stopped at the button would fail it.)
+preview_closed() { ! e2e_a11y dump | grep -P '^push button\tZoom In' >/dev/null; }
+within preview_closed || e2e_fail "Escape left print preview open"
 step "end"
 e2e_pass

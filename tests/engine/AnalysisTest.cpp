@@ -1,4 +1,5 @@
 #include "engine/Analysis.h"
+#include "NamedCase.h"
 
 #include "engine/RankingSort.h"
 #include "engine/RubricToggling.h"
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,8 +17,7 @@ namespace {
 // Clicks on a fresh board, then the whole box text, written out: every
 // label with its inner runs of blanks and its trailing tabs or blank, lines
 // joined by CR LF.
-struct ReportCase {
-    const char* name;
+struct ReportCase : test::NamedCase {
     std::vector<RubricId> clicks;
     std::string boxText;
 };
@@ -76,11 +75,6 @@ const ReportCase kReportCases[] = {
      "[Arsenic Album 6C, 9C,12X, 12C, 30X, 30C]"},
 };
 
-// Names the case in test names and failure messages.
-void PrintTo(const ReportCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ReportTest : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(ReportTest, RanksAndFormatsTheFiveBest) {
@@ -94,9 +88,7 @@ TEST_P(ReportTest, RanksAndFormatsTheFiveBest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedCases, ReportTest, testing::ValuesIn(kReportCases),
-                         [](const testing::TestParamInfo<ReportCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         test::CaseName<ReportCase>);
 
 TEST(Analysis, BrownRanksAmmoniumMurSixth) {
     ScoreBoard board;

@@ -1,12 +1,11 @@
 #include "engine/RubricToggling.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,7 @@ struct Scored {
 
 // Clicks on a fresh board, then the whole board: SelectionCount, the
 // rubrics whose flag is set, and every score that is not exactly 0.0.
-struct ToggleCase {
-    const char* name;
+struct ToggleCase : test::NamedCase {
     std::vector<RubricId> clicks;
     double selectionCount;
     std::vector<RubricId> selected;
@@ -83,11 +81,6 @@ const ToggleCase kToggleCases[] = {
     {"ids that name no rubric", {0, 1000, 1075, 1211}, 0.0, {}, {}},
 };
 
-// Names the case in test names and failure messages.
-void PrintTo(const ToggleCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class ToggleTest : public testing::TestWithParam<ToggleCase> {};
 
 TEST_P(ToggleTest, LeavesTheBoardAsListed) {
@@ -112,24 +105,10 @@ TEST_P(ToggleTest, LeavesTheBoardAsListed) {
     EXPECT_EQ(NonZero(board), expected);
 }
 
-// Test names from the case names: "34. Brown clicked twice" runs as
+// "34. Brown clicked twice" runs as
 // Cases/ToggleTest.LeavesTheBoardAsListed/34BrownClickedTwice.
-std::string TestName(const testing::TestParamInfo<ToggleCase>& info) {
-    std::string name;
-    bool wordStart = true;
-    for (const char* c = info.param.name; *c != '\0'; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (std::isalnum(byte) == 0) {
-            wordStart = true;
-            continue;
-        }
-        name += wordStart ? static_cast<char>(std::toupper(byte)) : *c;
-        wordStart = false;
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ToggleTest, testing::ValuesIn(kToggleCases), TestName);
+INSTANTIATE_TEST_SUITE_P(Cases, ToggleTest, testing::ValuesIn(kToggleCases),
+                         test::CaseName<ToggleCase>);
 
 TEST(RubricToggling, TickThenUntickOfAnySingleRubricReturnsToZero) {
     for (RubricId id = 1076; id <= 1210; ++id) {

@@ -2,6 +2,8 @@
 // pdftotext (poppler-utils), as a colleague without the program reads it.
 
 #include "form/CaseSheet.h"
+#include "ExpectedText.h"
+#include "NamedCase.h"
 #include "PdfPages.h"
 #include "engine/Explanation.h"
 #include "engine/RubricToggling.h"
@@ -70,173 +72,22 @@ Rendered Render(const std::vector<RubricId>& rubrics, QPageSize::PageSizeId pape
     return rendered;
 }
 
-struct SheetCase {
-    const char* name;
+// The pages, as pdftotext -layout reads the whole file, are the files
+// expected/<case>.txt.
+struct SheetCase : test::NamedCase {
     std::vector<RubricId> rubrics;
     QPageLayout::Orientation orientation;
-    std::string text; // pdftotext -layout of the whole file
 };
 
 const SheetCase kSheetCases[] = {
-    {"Brown",
-     {1078},
-     QPageLayout::Portrait,
-     "Dravontile                                                                           Page 1 "
-     "of 1\n"
-     "Case.dvn                                                                 16 December 2026 "
-     "10:30\n"
-     "\n"
-     "Symptoms\n"
-     "Color\n"
-     "  34. Brown\n"
-     "\n"
-     "Analysis\n"
-     "  [Nitricum Acidum 12X, 12C, 30X, 30C]\n"
-     "  [Lilium Tigrinum 12X, 12C, 30X, 30C]\n"
-     "  [Secale Cor 12X, 12C, 30X, 30C, 200C]\n"
-     "  [Silicea    12X, 12C, 30X, 30C, 200C]\n"
-     "  [Sepia 9C, 12X, 12C, 30X, 30C, 200C]\n"
-     "\n"
-     "Chart\n"
-     "rank   remedy                                   score   covered     34\n"
-     "   1   [Nitricum Acidum 12X, 12C, 30X, 30C]         2         1      2\n"
-     "   2   [Lilium Tigrinum 12X, 12C, 30X, 30C]         2         1      2\n"
-     "   3   [Secale Cor 12X, 12C, 30X, 30C, 200C]     1.66         1   1.66\n"
-     "   4   [Silicea    12X, 12C, 30X, 30C, 200C]     1.66         1   1.66\n"
-     "   5   [Sepia 9C, 12X, 12C, 30X, 30C, 200C]      1.33         1   1.33\n"
-     "   6   [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]       1         1      1\n\f"},
+    {"Brown", {1078}, QPageLayout::Portrait},
     // Eleven remedies share 1.66; the report shows three of them.
-    {"ChronicTie",
-     {1116},
-     QPageLayout::Portrait,
-     "Dravontile                                                                                   "
-     "                    Page 1 of 1\n"
-     "Case.dvn                                                                                     "
-     "        16 December 2026 10:30\n"
-     "\n"
-     "Symptoms\n"
-     "Type\n"
-     "  1. Chronic\n"
-     "\n"
-     "Analysis\n"
-     "  [Nitricum Acidum 12X, 12C, 30X, 30C]\n"
-     "  [Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]\n"
-     "  [Lachesis 12C, 30X, 30C, 200X, 200C]\n"
-     "  [Sulphur 12X, 12C, 30X, 30C, 200C, 1M]\n"
-     "  [Kali Muriaticum 6X, 6C, 12X, 12C]\n"
-     "  5th place, score 1.66, shared by 11 remedies; the report shows 3 of them: [Lachesis 12C, "
-     "30X, 30C, 200X, 200C],\n"
-     "  [Sulphur 12X, 12C, 30X, 30C, 200C, 1M], [Kali Muriaticum 6X, 6C, 12X, 12C]; not shown:\n"
-     "  [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C], [Graphites 6C, 9C, 12C, 30X, 30C, 200C], [Silicea  "
-     "   12X, 12C, 30X, 30C, 200C],\n"
-     "  [Ratanhia 6C, 9C, 12X, 12C, 30X, 30C], [Caclarea Carb 6C, 12X, 12C, 30X, 30C], [Alumina    "
-     "        30C, 200X, 200C],\n"
-     "  [Borax 6C, 9X, 9C, 12X, 12C, 30X, 30C], [Aesculus Hippocastanum 3C, 6X, 6C,12X].\n"
-     "\n"
-     "Chart\n"
-     "rank   remedy                                             score   covered       1\n"
-     "   1   [Nitricum Acidum 12X, 12C, 30X, 30C]                   2         1       2\n"
-     "   2   [Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]        2         1       2\n"
-     "   3   [Lachesis 12C, 30X, 30C, 200X, 200C]                1.66         1    1.66\n"
-     "   4   [Sulphur 12X, 12C, 30X, 30C, 200C, 1M]              1.66         1    1.66\n"
-     "   5   [Kali Muriaticum 6X, 6C, 12X, 12C]                  1.66         1    1.66\n"
-     "   6   [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C]              1.66         1    1.66\n"
-     "   7   [Graphites 6C, 9C, 12C, 30X, 30C, 200C]             1.66         1    1.66\n"
-     "   8   [Silicea    12X, 12C, 30X, 30C, 200C]               1.66         1    1.66\n"
-     "   9   [Ratanhia 6C, 9C, 12X, 12C, 30X, 30C]               1.66         1    1.66\n"
-     "  10   [Caclarea Carb 6C, 12X, 12C, 30X, 30C]              1.66         1    1.66\n"
-     "  11   [Alumina          30C, 200X, 200C]                  1.66         1    1.66\n"
-     "  12   [Borax 6C, 9X, 9C, 12X, 12C, 30X, 30C]              1.66         1    1.66\n"
-     "  13   [Aesculus Hippocastanum 3C, 6X, 6C,12X]             1.66         1    1.66\n\f"},
-    {"ChronicTieLandscape",
-     {1116},
-     QPageLayout::Landscape,
-     "Dravontile                                                                                   "
-     "                                                                               Page 1 of 1\n"
-     "Case.dvn                                                                                     "
-     "                                                                   16 December 2026 10:30\n"
-     "\n"
-     "Symptoms\n"
-     "Type\n"
-     "  1. Chronic\n"
-     "\n"
-     "Analysis\n"
-     "  [Nitricum Acidum 12X, 12C, 30X, 30C]\n"
-     "  [Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]\n"
-     "  [Lachesis 12C, 30X, 30C, 200X, 200C]\n"
-     "  [Sulphur 12X, 12C, 30X, 30C, 200C, 1M]\n"
-     "  [Kali Muriaticum 6X, 6C, 12X, 12C]\n"
-     "  5th place, score 1.66, shared by 11 remedies; the report shows 3 of them: [Lachesis 12C, "
-     "30X, 30C, 200X, 200C], [Sulphur 12X, 12C, 30X, 30C, 200C, 1M],\n"
-     "  [Kali Muriaticum 6X, 6C, 12X, 12C]; not shown: [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C], "
-     "[Graphites 6C, 9C, 12C, 30X, 30C, 200C], [Silicea     12X, 12C, 30X, 30C, 200C],\n"
-     "  [Ratanhia 6C, 9C, 12X, 12C, 30X, 30C], [Caclarea Carb 6C, 12X, 12C, 30X, 30C], [Alumina    "
-     "        30C, 200X, 200C], [Borax 6C, 9X, 9C, 12X, 12C, 30X, 30C],\n"
-     "  [Aesculus Hippocastanum 3C, 6X, 6C,12X].\n"
-     "\n"
-     "Chart\n"
-     "rank   remedy                                             score   covered       1\n"
-     "   1   [Nitricum Acidum 12X, 12C, 30X, 30C]                   2         1       2\n"
-     "   2   [Cinnamomum Zeylan 2X, 3C, 6X, 6C, 9X, 9C, 12X]        2         1       2\n"
-     "   3   [Lachesis 12C, 30X, 30C, 200X, 200C]                1.66         1    1.66\n"
-     "   4   [Sulphur 12X, 12C, 30X, 30C, 200C, 1M]              1.66         1    1.66\n"
-     "   5   [Kali Muriaticum 6X, 6C, 12X, 12C]                  1.66         1    1.66\n"
-     "   6   [Kreosotum 6C, 9C, 12X, 12C, 30X, 30C]              1.66         1    1.66\n"
-     "   7   [Graphites 6C, 9C, 12C, 30X, 30C, 200C]             1.66         1    1.66\n"
-     "   8   [Silicea    12X, 12C, 30X, 30C, 200C]               1.66         1    1.66\n"
-     "   9   [Ratanhia 6C, 9C, 12X, 12C, 30X, 30C]               1.66         1    1.66\n"
-     "  10   [Caclarea Carb 6C, 12X, 12C, 30X, 30C]              1.66         1    1.66\n"
-     "  11   [Alumina          30C, 200X, 200C]                  1.66         1    1.66\n"
-     "  12   [Borax 6C, 9X, 9C, 12X, 12C, 30X, 30C]              1.66         1    1.66\n"
-     "  13   [Aesculus Hippocastanum 3C, 6X, 6C,12X]             1.66         1    1.66\n\f"},
+    {"ChronicTie", {1116}, QPageLayout::Portrait},
+    {"ChronicTieLandscape", {1116}, QPageLayout::Landscape},
     // "33. Black" lists Secale twice.
-    {"BlackAndBrown",
-     {1090, 1078},
-     QPageLayout::Portrait,
-     "Dravontile                                                                                   "
-     "                   Page 1 of 1\n"
-     "Case.dvn                                                                                     "
-     "       16 December 2026 10:30\n"
-     "\n"
-     "Symptoms\n"
-     "Color\n"
-     "  33. Black\n"
-     "  34. Brown\n"
-     "\n"
-     "Analysis\n"
-     "  [Secale Cor 12X, 12C, 30X, 30C, 200C]\n"
-     "  [Nitricum Acidum 12X, 12C, 30X, 30C]\n"
-     "  [Lilium Tigrinum 12X, 12C, 30X, 30C]\n"
-     "  [Silicea    12X, 12C, 30X, 30C, 200C]\n"
-     "  [Sepia 9C, 12X, 12C, 30X, 30C, 200C]\n"
-     "  5th place, score 1.33, shared by 3 remedies; the report shows 1 of them: [Sepia 9C, 12X, "
-     "12C, 30X, 30C, 200C]; not shown:\n"
-     "  [Rhus Tox 6C, 9C, 12X, 12C, 30X, 30C], [China Off 6X, 6C, 12X, 12C, 30X, 30C].\n"
-     "\n"
-     "Chart\n"
-     "rank   remedy                                    score   covered           33     34\n"
-     "   1   [Secale Cor 12X, 12C, 30X, 30C, 200C]      4.98         2    1.66+1.66   1.66\n"
-     "   2   [Nitricum Acidum 12X, 12C, 30X, 30C]          2         1                   2\n"
-     "   3   [Lilium Tigrinum 12X, 12C, 30X, 30C]          2         1                   2\n"
-     "   4   [Silicea    12X, 12C, 30X, 30C, 200C]      1.66         1                1.66\n"
-     "   5   [Sepia 9C, 12X, 12C, 30X, 30C, 200C]       1.33         1                1.33\n"
-     "   6   [Rhus Tox 6C, 9C, 12X, 12C, 30X, 30C]      1.33         1         1.33\n"
-     "   7   [China Off 6X, 6C, 12X, 12C, 30X, 30C]     1.33         1         1.33\n"
-     "   8   [Ammonium Mur 3C, 6X, 6C, 9X, 9C, 12X]        1         1                   1\n"
-     "   9   [Crocus Sativa 6C, 12X, 12C, 30X, 30C]        1         1            1\n"
-     "\f"},
-    {"NothingTicked",
-     {},
-     QPageLayout::Portrait,
-     "Dravontile                          Page 1 of 1\n"
-     "Case.dvn                16 December 2026 10:30\n"
-     "\n"
-     "No symptom is ticked.\n\f"},
+    {"BlackAndBrown", {1090, 1078}, QPageLayout::Portrait},
+    {"NothingTicked", {}, QPageLayout::Portrait},
 };
-
-void PrintTo(const SheetCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CaseSheetTest : public testing::TestWithParam<SheetCase> {};
 
@@ -245,13 +96,12 @@ TEST_P(CaseSheetTest, PrintsTheWorkedCase) {
     const Rendered rendered = Render(c.rubrics, QPageSize::A4, c.orientation);
     EXPECT_EQ(rendered.pageCount, 1);
     EXPECT_EQ(rendered.pdfPages, 1);
-    EXPECT_EQ(rendered.text, c.text);
+    test::ExpectSameAsFile(DRAVONTILE_EXPECTED_DIR "/" + std::string(c.name) + ".txt",
+                           rendered.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedCases, CaseSheetTest, testing::ValuesIn(kSheetCases),
-                         [](const testing::TestParamInfo<SheetCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         test::CaseName<SheetCase>);
 
 std::vector<RubricId> AllRubrics() {
     std::vector<RubricId> all;

@@ -7,6 +7,7 @@
 // start-up makes them. No settings are read or written. Everything is
 // closed again after the test.
 
+#include "MenuProbe.h"
 #include "QStringPrinters.h"
 #include "StubChildFrame.h"
 #include "StubDocument.h"
@@ -99,28 +100,9 @@ protected:
         return m_app.GetDocTemplates().front()->GetDocuments().size();
     }
 
-    QStringList MenuTitles() const {
-        QStringList titles;
-        const QList<QAction*> actions = MenuBar()->actions();
-        for (const QAction* action : actions)
-            titles << action->text();
-        return titles;
-    }
-    QMenu* Popup(const QString& title) const {
-        const QList<QAction*> actions = MenuBar()->actions();
-        for (QAction* action : actions)
-            if (action->text() == title)
-                return action->menu();
-        return nullptr;
-    }
-    // The item of `popup` sending `command`, or nullptr.
-    static QAction* Item(QMenu* popup, unsigned command) {
-        const QList<QAction*> actions = popup->actions();
-        for (QAction* action : actions)
-            if (!action->isSeparator() && action->data().toUInt() == command)
-                return action;
-        return nullptr;
-    }
+    QStringList MenuTitles() const { return test::MenuBarTitles(MenuBar()); }
+    QMenu* Popup(const QString& title) const { return test::MenuBarPopup(MenuBar(), title); }
+    static QAction* Item(QMenu* popup, unsigned command) { return test::MenuItem(popup, command); }
 
     QToolButton* Button(UINT command) const {
         return test::ToolBarButton(Main()->GetToolBar().GetToolBarCtrl(), command);

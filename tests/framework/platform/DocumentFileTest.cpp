@@ -1,4 +1,5 @@
 #include "framework/platform/DocumentFile.h"
+#include "FileBytes.h"
 #include "NativeFolder.h"
 
 #include <QDir>
@@ -15,20 +16,12 @@ namespace dravontile {
 
 namespace {
 
+using test::ReadBytes;
+using test::WriteBytes;
+
 class DocumentFileTest : public testing::Test {
 protected:
     QString PathOf(const QString& name) const { return m_folder.filePath(name); }
-
-    static void WriteBytes(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
 
     // The names in the scratch folder, so that a left-over temporary file shows.
     QStringList Names() const {

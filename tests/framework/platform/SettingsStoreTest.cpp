@@ -1,4 +1,5 @@
 #include "framework/platform/SettingsStore.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,23 +13,15 @@ namespace dravontile {
 
 namespace {
 
+using test::ReadBytes;
+using test::WriteBytes;
+
 const QString kCompany = QStringLiteral("Local AppWizard-Generated Applications");
 const QString kApplication = QStringLiteral("Dravontile");
 
 class SettingsStoreTest : public testing::Test {
 protected:
     QString PathOf(const QString& name) const { return m_folder.filePath(name); }
-
-    void WriteBytes(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
 
     QTemporaryDir m_folder;
 };

@@ -1,8 +1,8 @@
 #include "framework/platform/ShellCommandParser.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,16 +10,10 @@ namespace dravontile {
 
 namespace {
 
-struct Accepted {
-    const char* name;
+struct Accepted : test::NamedCase {
     std::string text;
     std::vector<ShellCommand> commands;
 };
-
-// Names the row in test listings and failure messages.
-void PrintTo(const Accepted& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ParserAccepts : public testing::TestWithParam<Accepted> {};
 
@@ -48,16 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NonUtf8Bytes", "[open(\"/tmp/\xff\xfe.dvn\")]", {{"open", {"/tmp/\xff\xfe.dvn"}}}},
         Accepted{
             "TwoCommands", R"([open("/a")][print("/b")])", {{"open", {"/a"}}, {"print", {"/b"}}}}),
-    [](const testing::TestParamInfo<Accepted>& row) { return std::string(row.param.name); });
+    test::CaseName<Accepted>);
 
-struct Rejected {
-    const char* name;
+struct Rejected : test::NamedCase {
     std::string text;
 };
-
-void PrintTo(const Rejected& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ParserRejects : public testing::TestWithParam<Rejected> {};
 
@@ -86,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A good first command must not be carried out when a later one is bad.
                     Rejected{"GoodThenBad", R"([open("/a")][open(b)])"},
                     Rejected{"TextAfterCommand", R"([open("/a")]x)"}),
-    [](const testing::TestParamInfo<Rejected>& row) { return std::string(row.param.name); });
+    test::CaseName<Rejected>);
 
 TEST(CShellCommandParser, RejectsMoreThanTheCommandLimit) {
     std::string text;

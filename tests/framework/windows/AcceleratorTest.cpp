@@ -3,6 +3,7 @@
 // that opened the dialog nor the one that closed it runs anything again.
 
 #include "DialogAnswerer.h"
+#include "NamedCase.h"
 #include "StubShellFixture.h"
 
 #include <QDir>
@@ -11,23 +12,16 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <ostream>
-
 namespace dravontile {
 namespace {
 
 using test::DialogAnswerer;
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : test::NamedCase {
     Qt::Key key; // with Ctrl
     bool accept; // Return in the dialog (on a file name), else Escape
     const char* dialogTitle;
 };
-
-void PrintTo(const KeyCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class AcceleratorTest : public StubShellFixture, public testing::WithParamInterface<KeyCase> {
 protected:
@@ -83,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceleratorTest,
                                          KeyCase{"OpenReturnOnAFileName", Qt::Key_O, true, "Open"},
                                          KeyCase{"SaveUntitledEscape", Qt::Key_S, false, "Save As"},
                                          KeyCase{"SaveUntitledReturn", Qt::Key_S, true, "Save As"}),
-                         [](const testing::TestParamInfo<KeyCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         test::CaseName<KeyCase>);
 
 } // namespace
 } // namespace dravontile
