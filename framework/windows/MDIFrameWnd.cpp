@@ -312,9 +312,12 @@ void CMDIFrameWnd::OnWindowNew() {
 namespace {
 
 // The document windows that Cascade and Tile arrange, front-most first:
-// every shown window that is not minimised. A maximised one is restored.
+// every shown window that is not minimised (none without an area). A
+// maximised one is restored.
 QList<QMdiSubWindow*> WindowsToArrange(QMdiArea* area) {
     QList<QMdiSubWindow*> windows;
+    if (area == nullptr)
+        return windows;
     const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
         QMdiSubWindow* window = *it;
@@ -331,8 +334,6 @@ QList<QMdiSubWindow*> WindowsToArrange(QMdiArea* area) {
 
 void CMDIFrameWnd::OnWindowCascade() {
     QMdiArea* area = GetMdiArea();
-    if (area == nullptr)
-        return;
     const QList<QMdiSubWindow*> windows = WindowsToArrange(area);
     if (windows.isEmpty())
         return;
@@ -348,8 +349,6 @@ void CMDIFrameWnd::OnWindowCascade() {
 
 void CMDIFrameWnd::OnWindowTile() {
     QMdiArea* area = GetMdiArea();
-    if (area == nullptr)
-        return;
     const QList<QMdiSubWindow*> windows = WindowsToArrange(area);
     if (windows.isEmpty())
         return;

@@ -3,6 +3,7 @@
 // given command line, exit with settings written, commands sent through the
 // main frame, and modal dialogs answered with real key events.
 
+#include "FileBytes.h"
 #include "ModalWatch.h"
 
 #include "app/DravontileApp.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -99,10 +99,6 @@ inline std::shared_ptr<ModalWatch> AcceptMessageBox() {
     return WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
 }
 
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::WriteBytes;
 
 } // namespace apptest

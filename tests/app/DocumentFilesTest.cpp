@@ -40,7 +40,7 @@ protected:
     }
 
     QString MakeFile(const QString& name, const QByteArray& bytes = QByteArray()) {
-        WriteFile(PathOf(name), bytes);
+        WriteBytes(PathOf(name), bytes);
         return PathOf(name);
     }
 
@@ -112,7 +112,7 @@ TEST_F(DocumentFilesTest, SaveOfANewDocumentProposesItsTitleAndWritesAnEmptyFile
 
     // Save again writes to the same file without asking; a name typed without
     // extension in Save As gets ".dvn".
-    WriteFile(saved.absoluteFilePath(), "not empty");
+    WriteBytes(saved.absoluteFilePath(), "not empty");
     run.Command(ID_FILE_SAVE);
     EXPECT_EQ(QFileInfo(saved.absoluteFilePath()).size(), 0);
     AnswerFileDialog(QStringLiteral("Save As"), QStringLiteral("Second"));
@@ -340,7 +340,7 @@ TEST_F(DocumentFilesTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
     const QString path = PathOf("locked/case.dvn");
     CDocument* doc = run.ActiveDocument();
     ASSERT_TRUE(doc->DoSave(&path));
-    WriteFile(path, "the old file");
+    WriteBytes(path, "the old file");
     QFile::setPermissions(PathOf("locked"), QFile::ReadOwner | QFile::ExeOwner);
 
     auto text = AcceptMessageBox();
@@ -433,7 +433,7 @@ TEST_F(DocumentFilesTest, DamagedSettingsKeepTheirReadableEntries) {
         QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dravontile"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
     const QByteArray damaged("[Recent File List]\nFile1=/x.dvn\n\0\xff\xfe garbage", 40);
-    WriteFile(settings, damaged);
+    WriteBytes(settings, damaged);
     {
         AppRun run({});
         ASSERT_TRUE(run.Started());

@@ -102,7 +102,7 @@ protected:
 
 TEST_F(KeyboardTest, NewAndOpenedFormsHaveTheirFirstTabStopFocused) {
     const QString existing = m_folder.filePath(QStringLiteral("existing.dvn"));
-    WriteFile(existing, QByteArray());
+    WriteBytes(existing, QByteArray());
     AppRun run({QStringLiteral("-Embedding")});
     ASSERT_TRUE(run.Started());
     Show(run);

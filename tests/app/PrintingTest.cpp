@@ -159,7 +159,7 @@ TEST_F(PrintingTest, PrintSetupChoosesThePrinterPaperAndOrientationForTheRestOfT
 
     QFile::remove(office);
     const QString document = m_folder.filePath(QStringLiteral("case.dvn"));
-    WriteFile(document, QByteArray());
+    WriteBytes(document, QByteArray());
     EXPECT_TRUE(run.App().OnDDECommand(QStringLiteral("print"), {document}));
     EXPECT_EQ(PdfFirstPageSize(office), a5Landscape);
     EXPECT_FALSE(QFile::exists(lab));
@@ -258,7 +258,7 @@ TEST_F(PrintingTest, PrintToAPrinterThatCannotBeUsedSaysSoOnce) {
     AppRun run({});
     ASSERT_TRUE(run.Started());
     const QString document = m_folder.filePath(QStringLiteral("case.dvn"));
-    WriteFile(document, QByteArray());
+    WriteBytes(document, QByteArray());
     CPrinterDefaults::SetProbe([](QPrinter&, const QString&) { return false; });
 
     int boxes = 0;

@@ -37,7 +37,7 @@ TEST(StartupCommandLineTest, EachFormOfTheCommandLine) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("case.dvn"));
-    WriteFile(file, QByteArray());
+    WriteBytes(file, QByteArray());
     const QString missing = folder.filePath(QStringLiteral("missing.dvn"));
     const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
 
@@ -151,7 +151,7 @@ TEST(StartupCommandLineTest, PrintingExitStatusFollowsTheJob) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("case.dvn"));
-    WriteFile(file, QByteArray());
+    WriteBytes(file, QByteArray());
 
     CPrinterDefaults::SetProbe([](QPrinter&, const QString&) { return false; });
     {
@@ -182,7 +182,7 @@ TEST(StartupCommandLineTest, UnregisterRemovesTheSettingsAndWritesNoneAtExit) {
     const QString settings = CSettingsStore::DefaultFilePath(
         QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dravontile"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
-    WriteFile(settings, "[Settings]\nPreviewPages=2\n");
+    WriteBytes(settings, "[Settings]\nPreviewPages=2\n");
     auto message = AcceptMessageBox();
     AppRun run({"/UNREGISTER"});
     EXPECT_FALSE(run.Started());
