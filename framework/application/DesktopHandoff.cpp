@@ -137,13 +137,13 @@ int CDesktopHandoff::ShellRequestWaitMs() {
 void CDesktopHandoff::AwaitRequest() {
     if (qApp != nullptr)
         QTimer::singleShot(ShellRequestWaitMs(), qApp, [this] {
-            if (!m_app.m_shellRequestSeen)
+            if (!m_requestSeen)
                 m_app.PostQuit();
         });
 }
 
 BOOL CDesktopHandoff::CarryOut(const CString& verb, const QStringList& arguments) {
-    m_app.m_shellRequestSeen = true;
+    m_requestSeen = true;
     if (arguments.isEmpty())
         return FALSE;
     if (verb == QLatin1String("open"))

@@ -61,6 +61,8 @@ private:
     CWinApp& m_app;
     std::unique_ptr<CShellRequestServer> m_server;
     bool m_cacheRefreshDue = false;
+    // Set by the first request of the desktop (CarryOut).
+    bool m_requestSeen = false;
 };
 
 } // namespace dravontile

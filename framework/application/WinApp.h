@@ -139,8 +139,6 @@ public:
     CPrintSession& GetPrintSession() { return m_printSession; }
     // Set by an unregister run: no settings are written at exit.
     bool m_skipSaveSettings = false;
-    // Set by the first request of the desktop (OnDDECommand).
-    bool m_shellRequestSeen = false;
 
     // ---- Desktop integration ----
     //

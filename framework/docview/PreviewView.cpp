@@ -113,11 +113,8 @@ CPreviewView* CPreviewView::Start(CFrameWnd* mainFrame, CView* view,
         return nullptr;
     if (CPreviewView* running = FromFrame(mainFrame))
         running->Close();
-    auto* preview = new CPreviewView;
-    if (!preview->Build(mainFrame, view, std::move(info))) {
-        delete preview;
-        return nullptr;
-    }
+    auto* preview = new CPreviewView; // deletes itself with its widget (PostNcDestroy)
+    preview->Build(mainFrame, view, std::move(info));
     return preview;
 }
 
@@ -136,7 +133,7 @@ CPreviewView* CPreviewView::FromFrame(const CFrameWnd* mainFrame) {
     return nullptr;
 }
 
-bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {
+void CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {
     QWidget* area = CoveredArea(mainFrame->GetSafeWidget());
     TakeJob(mainFrame, view, std::move(info));
     auto* cover = new PreviewWindow(mainFrame->GetSafeWidget(), [this] { Close(); });
@@ -152,7 +149,6 @@ bool CPreviewView::Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPri
     cover->SetTabChain(std::move(chain));
     UpdateButtons();
     m_preview->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void CPreviewView::TakeJob(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info) {

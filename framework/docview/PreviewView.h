@@ -93,7 +93,7 @@ public:
 private:
     CPreviewView() = default;
     ~CPreviewView() override;
-    bool Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
+    void Build(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
     // The steps of Build, in order: the job and where the keyboard was; the
     // cover (the preview's window) with its bar above its page area; the
     // windows whose end ends the preview; the pages shown.

@@ -36,22 +36,13 @@ step() {
   printf '=== %s\n' "$1" >>"$events"
   e2e_log "step: $1"
 }
-# within CHECK...: runs CHECK until it holds, at most E2E_TIMEOUT seconds;
-# status 1 when it never did.
-within() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.2
-  done
-}
 # dump NAME CHECK...: the tree into <artifacts>/NAME.txt, dumped again until
 # CHECK (which reads that file) holds, at most E2E_TIMEOUT seconds; the
 # checks after it tell what is missing.
 dump() {
   dump_name=$1
   shift
-  within dump_holds "$@" || true
+  e2e_within dump_holds "$@" || true
 }
 dump_holds() { e2e_a11y dump >"$E2E_ART/$dump_name.txt" && "$@"; }
 
@@ -66,7 +57,7 @@ e2e_a11y action "push button" ANALYZE Press
 expected=$("$DRAVONTILE_CLI" run 1078 1076 1077 analyze | sed 's/[[:space:]]*$//')
 report() { e2e_a11y text Analysis | tr -d '\r' | sed 's/[[:space:]]*$//'; }
 report_is_expected() { [ "$(report)" = "$expected" ]; }
-within report_is_expected ||
+e2e_within report_is_expected ||
   e2e_fail "the analysis box shows \"$(report)\", the command line \"$expected\""
 e2e_log "report as the command line's run: $(printf '%s' "$expected" | head -n 1) ..."
 # The report is told as a notification that comes into sight.
@@ -131,7 +122,7 @@ highlighted() {
   changed=$(compare -metric AE "$E2E_ART/alt-before.png" "$E2E_ART/alt-highlight.png" null: 2>&1 || true)
   [ "${changed%% *}" -gt 0 ] 2>/dev/null
 }
-within highlighted || e2e_fail "Alt left \"File\" looking as before ($changed pixels differ)"
+e2e_within highlighted || e2e_fail "Alt left \"File\" looking as before ($changed pixels differ)"
 e2e_screenshot alt-file-highlighted
 e2e_key "$main" Escape
 
@@ -183,7 +174,7 @@ if ! { command -v lpstat >/dev/null && lpstat -r >/dev/null 2>&1; }; then
   e2e_wait_window_gone "Print"
 fi
 page_focused() { [ "$(e2e_a11y focused)" = $'filler\tPage 1' ]; }
-within page_focused || e2e_fail "the page area \"Page 1\" has no focus: $(e2e_a11y focused)"
+e2e_within page_focused || e2e_fail "the page area \"Page 1\" has no focus: $(e2e_a11y focused)"
 preview_buttons=("Print..." "Next Page" "Prev Page" "Two Page" "Zoom In" "Zoom Out" "Close")
 # has_button NAME: the dump preview has push button NAME.
 has_button() { grep -qP "^push button\t\Q$1\E\t" "$E2E_ART/preview.txt"; }
@@ -204,6 +195,6 @@ step "Escape"
 e2e_key "$main" Escape
 # (grep reads the whole dump: one that stopped at the button would fail it.)
 preview_closed() { ! e2e_a11y dump | grep -P '^push button\tZoom In' >/dev/null; }
-within preview_closed || e2e_fail "Escape left print preview open"
+e2e_within preview_closed || e2e_fail "Escape left print preview open"
 step "end"
 e2e_pass

@@ -428,14 +428,20 @@ e2e_count_programs() {
   e2e_program_pids | grep -c '' || true
 }
 
-# e2e_wait_for COMMAND... : runs COMMAND every 0.2 s until it succeeds, at
-# most E2E_TIMEOUT seconds; fails the test then.
-e2e_wait_for() {
+# e2e_within COMMAND... : runs COMMAND every 0.2 s until it succeeds, at
+# most E2E_TIMEOUT seconds; status 1 when it never did.
+e2e_within() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until "$@"; do
-    [ $SECONDS -ge $deadline ] && e2e_fail "condition not met within ${E2E_TIMEOUT}s: $*"
+    [ $SECONDS -ge $deadline ] && return 1
     sleep 0.2
   done
+}
+
+# e2e_wait_for COMMAND... : as e2e_within, and fails the test when COMMAND
+# never succeeded.
+e2e_wait_for() {
+  e2e_within "$@" || e2e_fail "condition not met within ${E2E_TIMEOUT}s: $*"
 }
 
 # e2e_start_accessibility: a private session bus for the programs started

@@ -148,6 +148,12 @@ def unplaced(rel):
             f"tests/structure/check_layers.py")
 
 
+def not_sources(top):
+    """True for the top folders that hold no sources of the project: build
+    folders (build/, build-*/, as .gitignore has them) and hidden ones."""
+    return top == "build" or top.startswith("build-") or top.startswith(".")
+
+
 PROJECT_TOPS = {"knowledge", "engine", "cli", "framework", "res", "form", "app", "launcher",
                 "tests", "bench"}
 
@@ -191,7 +197,7 @@ def main():
     modules = {}
     faults = []
     for source in sorted(root.rglob("*")):
-        if source.suffix not in (".h", ".cpp") or "build" in source.relative_to(root).parts[:1]:
+        if source.suffix not in (".h", ".cpp") or not_sources(source.relative_to(root).parts[0]):
             continue
         rel = source.relative_to(root).as_posix()
         rule = allowed(rules, rel)

@@ -1,11 +1,11 @@
+#include "NamedCase.h"
+
 #include "framework/application/DesktopHandoff.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
-#include <string>
 
 namespace dravontile {
 
@@ -14,8 +14,7 @@ namespace {
 // The wait of a program started for the desktop's request: 20 s unless the
 // environment variable shortens it to a positive whole number of
 // milliseconds.
-struct WaitCase {
-    const char* name;
+struct WaitCase : test::NamedCase {
     std::optional<QByteArray> variable; // nullopt: unset
     int expectedMs;
 };
@@ -30,10 +29,6 @@ const WaitCase kWaitCases[] = {
     {"NotANumber", QByteArray("soon"), 20000},
     {"Fraction", QByteArray("1.5"), 20000},
 };
-
-void PrintTo(const WaitCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ShellRequestWait : public testing::TestWithParam<WaitCase> {
 protected:
@@ -50,9 +45,7 @@ TEST_P(ShellRequestWait, IsTwentySecondsUnlessShortenedToAPositiveNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variable, ShellRequestWait, testing::ValuesIn(kWaitCases),
-                         [](const testing::TestParamInfo<WaitCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         test::CaseName<WaitCase>);
 
 } // namespace
 
