@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,23 @@ constexpr double kTitleSize = 11.0;
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// `label` broken at the blank nearest its middle into two lines, so that
+// turned it takes half the height.
+QString TwoLines(QString label) {
+    const qsizetype middle = label.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < label.size(); ++i)
+        if (label[i] == QLatin1Char(' ') &&
+            (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best < 0)
+        return label;
+    qsizetype end = best;
+    while (end < label.size() && label[end] == QLatin1Char(' '))
+        ++end;
+    return label.left(best) + QLatin1Char('\n') + label.mid(end);
 }
 
 QString ScoreOnPaper(double score) {
@@ -87,8 +105,8 @@ std::vector<std::string> ResidueSentence(const std::vector<const ExplainedEntry*
     std::string text = "Ranks ";
     for (std::size_t i = 0; i < groups.size(); ++i)
         text += (i == 0 ? "" : i + 1 < groups.size() ? ", ranks " : " and ranks ") + groups[i];
-    text += " but are ranked apart by differences below 0.01 that come from the order of "
-            "ticks and unticks.";
+    text += " but are ranked apart by differences below 0.01 left by rounding in the "
+            "order of ticks and unticks.";
     std::vector<std::string> words;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t end = std::min(text.find(' ', pos), text.size());
@@ -352,14 +370,15 @@ void CCaseSheet::LayOutGrid(Flow& flow, const Metrics& metrics, const Printed& p
     double x = metrics.left + labelWidth + kColumnGap;
     double turnedHeight = 0;
     for (const ExplainedEntry* entry : printed) {
-        double width = std::max(line, metrics.Width(Style::Small, QStringLiteral("1.66")));
+        double width = std::max(2 * line, metrics.Width(Style::Small, QStringLiteral("1.66")));
         for (const RubricId id : selection)
             width = std::max(width, metrics.Width(Style::Small, FromUtf8(RubricCell(*entry, id))));
         width = std::max(width, metrics.Width(Style::SmallBold, ScoreOnPaper(entry->score)));
         if (x + width > metrics.right)
             break;
-        const QString label = FromUtf8(DisplayLabel(entry->label));
-        turnedHeight = std::max(turnedHeight, metrics.Width(Style::Small, label) + kBoxPadding);
+        const QString label = TwoLines(FromUtf8(DisplayLabel(entry->label)));
+        for (const QString& part : label.split(QLatin1Char('\n')))
+            turnedHeight = std::max(turnedHeight, metrics.Width(Style::Small, part) + kBoxPadding);
         columns.push_back({entry, label, x, width});
         x += width + kCellGap;
     }
@@ -515,8 +534,15 @@ void CCaseSheet::DrawPage(QPainter& painter, int page) const {
         // reader of the page's text gets the grid's rows line by line
         // instead of letters strewn across them.
         const QFontMetricsF font(painter.font(), painter.device());
+        const QStringList lines = text.text.split(QLatin1Char('\n'));
+        const double lineHeight = font.lineSpacing();
+        double baseline =
+            (rect.width() - lineHeight * static_cast<double>(lines.size())) / 2 + font.ascent();
         QPainterPath path;
-        path.addText(QPointF(0, (rect.width() + font.capHeight()) / 2), painter.font(), text.text);
+        for (const QString& part : lines) {
+            path.addText(QPointF(0, baseline), painter.font(), part);
+            baseline += lineHeight;
+        }
         painter.save();
         painter.translate(rect.bottomLeft());
         painter.rotate(-90);

@@ -70,7 +70,9 @@ private:
         Style style;
         int alignment; // Qt::Alignment
         QString text;
-        bool turned = false; // read from bottom to top, within `rect`
+        // Read from bottom to top within `rect`, its lines (split at LF)
+        // from left to right.
+        bool turned = false;
     };
     struct Page {
         std::vector<Text> texts;
