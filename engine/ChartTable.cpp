@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace dravontile {
-namespace {
 
 std::string RubricCell(const ExplainedEntry& entry, RubricId rubric) {
     std::string cell;
@@ -22,8 +21,6 @@ std::string RubricCell(const ExplainedEntry& entry, RubricId rubric) {
     }
     return cell;
 }
-
-} // namespace
 
 CChartTable::CChartTable(const CExplanation& explanation, ScoreText scoreText)
     : m_rowCount(explanation.Entries().size()), m_fixed{{{"rank", false, {}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TextFormat.h"
+#include "knowledge/RubricCatalogue.h"
 
 #include <array>
 #include <cstddef>
@@ -11,6 +12,12 @@
 namespace dravontile {
 
 class CExplanation;
+struct ExplainedEntry;
+
+// The weights that ticked rubric `rubric` gives `entry`, as a cell of the
+// chart shows them: "1.66", "1.66+1.66" where the rubric lists the entry
+// twice, empty where it lists it not at all.
+std::string RubricCell(const ExplainedEntry& entry, RubricId rubric);
 
 // The chart of an explanation as a table of text cells, one row per charted
 // entry in ranking order: the columns rank, remedy (the label as shown, see

@@ -23,7 +23,7 @@ namespace {
 using namespace apptest;
 
 // The case sheet of all 135 rubrics on A4 portrait.
-constexpr int kAllTickedA4Pages = 32;
+constexpr int kAllTickedA4Pages = 4;
 
 class PrintedSheetTest : public testing::Test {
 protected:

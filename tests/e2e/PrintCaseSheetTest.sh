@@ -42,9 +42,10 @@ sleep 0.5
 pdftotext -layout "$pdf" "$E2E_ART/sheet.txt" || e2e_fail "pdftotext cannot read $pdf"
 cp "$pdf" "$E2E_ART/sheet.pdf"
 sheet=$(tr -s ' ' <"$E2E_ART/sheet.txt")
-for expected in "Dravontile" "Dravon1" "Page 1 of 1" "Symptoms" "Color" "33. Black" "34. Brown" \
-                "Analysis" "[Secale Cor 12X, 12C, 30X, 30C, 200C]" \
-                "[Nitricum Acidum 12X, 12C, 30X, 30C]" "Chart" "rank remedy score covered 33 34"; do
+for expected in "Dravontile" "Dravon1" "Page 1 of 1" "Patient" "Date of consultation" \
+                "Practitioner" "Notes and prescription" "Analysis" \
+                "[Secale Cor 12X, 12C, 30X, 30C, 200C]" "[Nitricum Acidum 12X, 12C, 30X, 30C]" \
+                "Chart" "Rank 1 2 3" "Color" "33. Black 1.66+1.66" "34. Brown" "Ranking"; do
   grep -qF -- "$expected" <<<"$sheet" || e2e_fail "the printed sheet lacks \"$expected\""
 done
 

@@ -7,6 +7,7 @@
 #include "PdfPages.h"
 #include "engine/Explanation.h"
 #include "engine/RubricToggling.h"
+#include "knowledge/RubricCatalogue.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QPageLayout>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,14 +34,40 @@ struct Rendered {
     std::vector<std::string> pages;
 };
 
-// Ticks `rubrics` on a board of its own, lays the sheet out on the paper
-// and renders every page to a PDF file, as a print job does.
-Rendered Render(const std::vector<RubricId>& rubrics, QPageSize::PageSizeId paper = QPageSize::A4,
-                QPageLayout::Orientation orientation = QPageLayout::Portrait, int dpi = 1200) {
+// One step on the board: the rubric with this printed number ticked or,
+// when it is ticked, unticked.
+using Steps = std::vector<int>;
+
+std::vector<RubricId> ByNumber(const Steps& numbers) {
+    std::vector<RubricId> ids;
+    for (const int number : numbers)
+        for (const RubricEntry& rubric : GetRubricCatalogue())
+            if (rubric.number == number)
+                ids.push_back(rubric.id);
+    EXPECT_EQ(ids.size(), numbers.size()) << "a printed number that no rubric has";
+    return ids;
+}
+
+Steps AllRubrics() {
+    Steps all;
+    for (int number = 1; number <= 135; ++number)
+        all.push_back(number);
+    return all;
+}
+
+struct Paper {
+    QPageSize::PageSizeId size = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// Takes `steps` on a board of its own, lays the sheet out on the paper and
+// renders every page to a PDF file, as a print job does.
+Rendered Render(const Steps& steps, Paper paper = {}, const QString& title = kTitle,
+                int dpi = 1200) {
     ScoreBoard board;
-    for (const RubricId id : rubrics)
+    for (const RubricId id : ByNumber(steps))
         ToggleRubric(board, id);
-    CCaseSheet sheet(CExplanation(board), kTitle, kPrintedAt);
+    CCaseSheet sheet(CExplanation(board), title, kPrintedAt);
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
@@ -49,8 +75,8 @@ Rendered Render(const std::vector<RubricId>& rubrics, QPageSize::PageSizeId pape
     printer.setResolution(dpi);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(paper));
-    printer.setPageOrientation(orientation);
+    printer.setPageSize(QPageSize(paper.size));
+    printer.setPageOrientation(paper.orientation);
 
     Rendered rendered;
     rendered.pageCount = sheet.LayOut(printer.pageLayout());
@@ -72,30 +98,50 @@ Rendered Render(const std::vector<RubricId>& rubrics, QPageSize::PageSizeId pape
     return rendered;
 }
 
+// A file name of 133 characters, as `dravontile /p` prints it.
+const QString kLongTitle =
+    QStringLiteral("Consultation of the fourteenth of December with the follow-up of the "
+                   "discharge and the prescription of the second week of care.dvn");
+
+const Steps kTwelve = {1, 5, 14, 24, 33, 41, 57, 72, 95, 110, 124, 129};
+// The twenty rubrics that list the most remedies: the longest sheet of 20.
+const Steps kTwenty = {1,  5,  14, 23, 24, 27, 28, 29, 31,  32,
+                       36, 39, 40, 41, 43, 46, 57, 72, 129, 135};
+
 // The pages, as pdftotext -layout reads the whole file, are the files
-// expected/<case>.txt.
+// expected/<case>.txt; the sheet keeps within its page budget.
 struct SheetCase : test::NamedCase {
-    std::vector<RubricId> rubrics;
-    QPageLayout::Orientation orientation;
+    Steps steps;
+    int pages;
+    Paper paper = {};
+    QString title = kTitle;
 };
 
 const SheetCase kSheetCases[] = {
-    {"Brown", {1078}, QPageLayout::Portrait},
+    {"Brown", {34}, 1},
     // Eleven remedies share 1.66; the report shows three of them.
-    {"ChronicTie", {1116}, QPageLayout::Portrait},
-    {"ChronicTieLandscape", {1116}, QPageLayout::Landscape},
+    {"ChronicTie", {1}, 1},
     // "33. Black" lists Secale twice.
-    {"BlackAndBrown", {1090, 1078}, QPageLayout::Portrait},
-    {"NothingTicked", {}, QPageLayout::Portrait},
+    {"BlackAndBrown", {33, 34}, 1},
+    {"Twelve", kTwelve, 2},
+    {"Twenty", kTwenty, 2},
+    {"AllTicked", AllRubrics(), 4},
+    {"NothingTicked", {}, 1},
+    // 5, 41 and 129 ticked and unticked leave residues: eleven remedies
+    // print 1.66, nine share it exactly, and eleven more score 2^-52 alone.
+    {"Residues", {5, 41, 129, 5, 41, 129, 1}, 1},
+    {"LongTitle", {34}, 1, {}, kLongTitle},
+    {"TwelveLandscape", kTwelve, 3, {QPageSize::A4, QPageLayout::Landscape}},
+    {"TwelveLetter", kTwelve, 2, {QPageSize::Letter, QPageLayout::Portrait}},
 };
 
 class CaseSheetTest : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(CaseSheetTest, PrintsTheWorkedCase) {
     const SheetCase& c = GetParam();
-    const Rendered rendered = Render(c.rubrics, QPageSize::A4, c.orientation);
-    EXPECT_EQ(rendered.pageCount, 1);
-    EXPECT_EQ(rendered.pdfPages, 1);
+    const Rendered rendered = Render(c.steps, c.paper, c.title);
+    EXPECT_EQ(rendered.pageCount, c.pages);
+    EXPECT_EQ(rendered.pdfPages, c.pages);
     test::ExpectSameAsFile(DRAVONTILE_EXPECTED_DIR "/" + std::string(c.name) + ".txt",
                            rendered.text);
 }
@@ -103,108 +149,39 @@ TEST_P(CaseSheetTest, PrintsTheWorkedCase) {
 INSTANTIATE_TEST_SUITE_P(WorkedCases, CaseSheetTest, testing::ValuesIn(kSheetCases),
                          test::CaseName<SheetCase>);
 
-std::vector<RubricId> AllRubrics() {
-    std::vector<RubricId> all;
-    for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id)
-        all.push_back(id);
-    return all;
+// All 135 on every paper keep within 8 pages; the longest sheet of 20
+// within 2 upright, 3 on the shorter landscape page.
+TEST(CaseSheetBudget, KeepsWithinItsPagesOnEveryPaper) {
+    const struct {
+        const char* name;
+        Paper paper;
+        int twentyPages;
+    } papers[] = {
+        {"A4 portrait", {QPageSize::A4, QPageLayout::Portrait}, 2},
+        {"A4 landscape", {QPageSize::A4, QPageLayout::Landscape}, 3},
+        {"Letter portrait", {QPageSize::Letter, QPageLayout::Portrait}, 2},
+        {"Letter landscape", {QPageSize::Letter, QPageLayout::Landscape}, 3},
+    };
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        EXPECT_LE(Render(AllRubrics(), paper.paper).pageCount, 8);
+        EXPECT_LE(Render(kTwenty, paper.paper).pageCount, paper.twentyPages);
+    }
 }
 
-std::vector<std::string> Lines(const std::string& page) {
-    std::vector<std::string> lines;
-    std::istringstream in(page);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
-    std::istringstream in(line);
+    std::istringstream in(text);
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
 }
 
-// All 135 ticked: every page has the header; the chart's rubric columns
-// come in blocks, each headed "rank remedy" and continued over pages with
-// its column headers repeated; together the blocks hold every rubric once,
-// in order.
-TEST(CaseSheetAllTicked, RepeatsHeaderAndColumnHeadersOnEveryPage) {
-    const struct {
-        const char* name;
-        QPageSize::PageSizeId paper;
-        QPageLayout::Orientation orientation;
-        int pages;
-    } papers[] = {
-        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, 32},
-        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape, 30},
-        {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait, 32},
-    };
-    for (const auto& paper : papers) {
-        SCOPED_TRACE(paper.name);
-        const Rendered rendered = Render(AllRubrics(), paper.paper, paper.orientation);
-        EXPECT_EQ(rendered.pageCount, paper.pages);
-        EXPECT_EQ(rendered.pdfPages, paper.pages);
-        ASSERT_EQ(rendered.pages.size(), static_cast<std::size_t>(paper.pages));
-
-        std::vector<int> rubricColumns;
-        std::vector<std::string> previousHeader;
-        bool chartStarted = false;
-        for (int page = 1; page <= paper.pages; ++page) {
-            SCOPED_TRACE("page " + std::to_string(page));
-            const std::vector<std::string> lines = Lines(rendered.pages[page - 1]);
-            ASSERT_GE(lines.size(), 3u);
-            EXPECT_EQ(Words(lines[0]),
-                      (std::vector<std::string>{"Dravontile", "Page", std::to_string(page), "of",
-                                                std::to_string(paper.pages)}));
-            EXPECT_EQ(Words(lines[1]),
-                      (std::vector<std::string>{"Case.dvn", "16", "December", "2026", "10:30"}));
-            bool pageHasRows = false;
-            bool headerFirst = false;
-            for (std::size_t i = 2; i < lines.size(); ++i) {
-                const std::vector<std::string> words = Words(lines[i]);
-                if (words.empty())
-                    continue;
-                if (words[0] == "Chart")
-                    chartStarted = true;
-                if (!chartStarted)
-                    continue;
-                if (words.size() >= 2 && words[0] == "rank" && words[1] == "remedy") {
-                    if (!pageHasRows)
-                        headerFirst = true;
-                    if (words == previousHeader)
-                        continue; // the same block going on
-                    previousHeader = words;
-                    // Blocks start after "score covered" (the first) or "remedy".
-                    const std::size_t first = words.size() > 3 && words[2] == "score" ? 4 : 2;
-                    for (std::size_t w = first; w < words.size(); ++w)
-                        rubricColumns.push_back(std::stoi(words[w]));
-                } else if (words[0] != "Chart" &&
-                           std::isdigit(static_cast<unsigned char>(words[0][0]))) {
-                    EXPECT_TRUE(headerFirst || pageHasRows) << "rows before the column headers";
-                    pageHasRows = true;
-                }
-            }
-            if (chartStarted && pageHasRows) {
-                EXPECT_TRUE(headerFirst) << "a chart page without column headers at its top";
-            }
-        }
-        std::vector<int> expected;
-        for (int number = 1; number <= 135; ++number)
-            expected.push_back(number);
-        EXPECT_EQ(rubricColumns, expected);
-        EXPECT_NE(rendered.text.find("  1. Chronic\n"), std::string::npos);
-        EXPECT_NE(rendered.text.find("  135. Weakness\n"), std::string::npos);
-        EXPECT_NE(rendered.text.find("Concomitant\n"), std::string::npos);
-    }
-}
-
 // Laid out in points with text measured at one resolution: a 300 dpi
 // printer gets the pages of a 1200 dpi PDF.
 TEST(CaseSheetAllTicked, SamePagesAtAnyResolution) {
-    const Rendered fine = Render(AllRubrics(), QPageSize::A4, QPageLayout::Portrait, 1200);
-    const Rendered coarse = Render(AllRubrics(), QPageSize::A4, QPageLayout::Portrait, 300);
+    const Rendered fine = Render(AllRubrics(), {}, kTitle, 1200);
+    const Rendered coarse = Render(AllRubrics(), {}, kTitle, 300);
     EXPECT_EQ(coarse.pageCount, fine.pageCount);
     ASSERT_EQ(coarse.pages.size(), fine.pages.size());
     for (std::size_t page = 0; page < fine.pages.size(); ++page)
