@@ -106,25 +106,27 @@ TEST(OutputFailure, LostOutputFailsWithOneLine) {
     }
 }
 
-TEST(OutputFailure, AFolderOnStandardInputIsReportedAsSuch) {
-    for (const char* command : {"run", "explain"}) {
-        SCOPED_TRACE(command);
-        const Outcome outcome = RunCli({command, "-"}, Stdout::Full, "/");
-        EXPECT_EQ(outcome.status, 1);
-        EXPECT_EQ(outcome.err, std::string("dravontile-cli: ") + command +
-                                   ": cannot read standard input: Is a directory\n");
-    }
-}
-
-// Steps are read as they come: an endless input of NUL bytes is refused at
-// its first byte instead of being read to the end.
-TEST(OutputFailure, EndlessNulInputIsRefusedAtTheFirstByte) {
-    for (const char* command : {"run", "explain"}) {
-        SCOPED_TRACE(command);
-        const Outcome outcome = RunCli({command, "-"}, Stdout::Full, "/dev/zero");
-        EXPECT_EQ(outcome.status, 2);
-        EXPECT_EQ(outcome.err, std::string("dravontile-cli: ") + command +
-                                   ": standard input, byte 1: not a step (byte 0x00)\n");
+// Standard input that cannot be read (a folder), and an endless input of NUL
+// bytes, which is refused at its first byte instead of being read to the end
+// (the steps are read as they come).
+TEST(OutputFailure, BadStandardInputIsReportedAsSuch) {
+    struct Row {
+        const char* input;
+        int status;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"/", 1, "cannot read standard input: Is a directory"},
+        {"/dev/zero", 2, "standard input, byte 1: not a step (byte 0x00)"},
+    };
+    for (const Row& row : rows) {
+        for (const char* command : {"run", "explain"}) {
+            SCOPED_TRACE(std::string(command) + " < " + row.input);
+            const Outcome outcome = RunCli({command, "-"}, Stdout::Full, row.input);
+            EXPECT_EQ(outcome.status, row.status);
+            EXPECT_EQ(outcome.err,
+                      std::string("dravontile-cli: ") + command + ": " + row.message + "\n");
+        }
     }
 }
 
