@@ -43,10 +43,17 @@ constexpr std::string_view kUsage =
     "       dravontile-cli --help | --version | COMMAND --help\n"
     "\n"
     "run      applies the steps in order to one fresh score board. A step is a\n"
-    "         RubricId from 1076 to 1210 (one click on that rubric) or the word\n"
-    "         'analyze' (prints the analysis). A single step '-' reads the steps\n"
-    "         from standard input, separated by white space. With --json, each\n"
-    "         analysis is one line of JSON with the full ranking.\n"
+    "         rubric, by its printed number from 1 to 135 (as on the form: 34 is\n"
+    "         \"34. Brown\") or by its RubricId from 1076 to 1210 (1078 is the\n"
+    "         same rubric), one click on it; or the word 'analyze' (prints the\n"
+    "         analysis). Steps given as arguments are all checked before the\n"
+    "         first runs. A single step '-' reads the steps from standard input,\n"
+    "         separated by white space, and runs each as it is read: memory\n"
+    "         does not grow with their number, and a bad one (named with its\n"
+    "         byte position) ends the run after the analyses before it. With\n"
+    "         --json, each analysis is one line of JSON: selection (the ticked\n"
+    "         rubrics, each {rubric_id, number}), selection_missing,\n"
+    "         selection_count, box_text and the full ranking.\n"
     "explain  applies the steps as run does ('analyze' steps change nothing)\n"
     "         and shows the chart behind the report after the last step: the\n"
     "         five report lines; every remedy that scores or that a ticked\n"
@@ -57,8 +64,9 @@ constexpr std::string_view kUsage =
     "         weights by a rounding residue that the order of the clicks left.\n"
     "         With --json, the same as one line of JSON: selection,\n"
     "         selection_count, selection_missing, box_text, ranking (rank, index,\n"
-    "         label, score, rubrics [{rubric_id, weight}], covered, weights_sum,\n"
-    "         residue) and cut ({score, shown, tied} at rank 5, or null).\n"
+    "         label, score, rubrics [{rubric_id, number, weight}], covered,\n"
+    "         weights_sum, residue) and cut ({score, shown, tied} at rank 5, or\n"
+    "         null).\n"
     "         With --csv, the table as CSV (RFC 4180): rank, index, label,\n"
     "         score, covered and one column per ticked rubric, named by its\n"
     "         number, holding its weight.\n"
@@ -100,6 +108,11 @@ std::string Quote(std::string_view text) {
     return "'" + shown + "'";
 }
 
+constexpr std::string_view kExpectedStep =
+    "(expected a rubric number 1 to 135, a rubric id 1076 to 1210 or 'analyze')";
+
+// A step's text: "analyze", a rubric's printed number (1 to 135) or its id
+// (1076 to 1210); the two ranges do not overlap.
 std::optional<Step> ParseStep(std::string_view token, std::optional<UsageError>& error) {
     if (token == kAnalyzeStep) {
         return Step{true, 0};
@@ -107,17 +120,22 @@ std::optional<Step> ParseStep(std::string_view token, std::optional<UsageError>&
     const bool digits = !token.empty() && std::all_of(token.begin(), token.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) {
-        error = UsageError{"unknown step " + Quote(token) + " (expected a rubric id or 'analyze')"};
+        error = UsageError{"unknown step " + Quote(token) + " " + std::string(kExpectedStep)};
         return std::nullopt;
     }
     unsigned long long value = 0;
     const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc{} || end != token.data() + token.size() || value < kFirstRubricId ||
-        value > kLastRubricId) {
-        error = UsageError{"rubric id " + Quote(token) + " out of range (1076 to 1210)"};
-        return std::nullopt;
+    const bool parsed = ec == std::errc{} && end == token.data() + token.size();
+    if (parsed && value >= 1 && value <= kRubricCount) {
+        // The catalogue is in printed-number order, 1 to 135.
+        return Step{false, GetRubricCatalogue()[value - 1].id};
     }
-    return Step{false, static_cast<RubricId>(value)};
+    if (parsed && value >= kFirstRubricId && value <= kLastRubricId) {
+        return Step{false, static_cast<RubricId>(value)};
+    }
+    error = UsageError{"rubric " + Quote(token) +
+                       " out of range (a number 1 to 135 or an id 1076 to 1210)"};
+    return std::nullopt;
 }
 
 int Fail(std::ostream& err, const UsageError& error) {
@@ -125,27 +143,97 @@ int Fail(std::ostream& err, const UsageError& error) {
     return error.status;
 }
 
-// The arguments of `run` and `explain`: an optional "--json" (or, where
-// `csvAllowed`, "--csv"), then the steps (or a single "-" that reads them
-// from `in`). Every step is checked before the first one runs.
-struct StepList {
-    bool json = false;
-    bool csv = false;
-    std::vector<Step> steps;
-};
+bool IsStepSeparator(int byte) {
+    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' ||
+           byte == '\r';
+}
 
-std::optional<UsageError> ReadSteps(std::string_view command,
-                                    std::span<const std::string_view> args, std::istream& in,
-                                    StepList& list, bool csvAllowed = false) {
+bool IsStepByte(int byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+           (byte >= 'A' && byte <= 'Z');
+}
+
+// The steps of `run` and `explain`, handed one by one to `apply`, which
+// returns false to stop early (its output failed). Steps given as arguments
+// are all checked before the first is applied. A single "-" reads them from
+// `in`, separated by white space, and applies each as it is read, so memory
+// does not grow with their number: a bad one ends the steps where it stands,
+// after those before it were applied, and is named with its byte position
+// (from 1). A byte that no step holds (a NUL, punctuation, a byte beyond
+// ASCII) is bad at once, as is a word longer than any step.
+template <class Apply>
+std::optional<UsageError> ForEachStep(std::string_view command,
+                                      std::span<const std::string_view> args, std::istream& in,
+                                      Apply apply) {
     const std::string prefix = std::string(command) + ": ";
-    if (!args.empty() && args.front() == kJsonOption) {
-        list.json = true;
-        args = args.subspan(1);
-    } else if (csvAllowed && !args.empty() && args.front() == kCsvOption) {
-        list.csv = true;
-        args = args.subspan(1);
+    if (args.size() == 1 && args.front() == kStdinSteps) {
+        constexpr std::size_t kLongestWord = 64;
+        std::streambuf* const input = in.rdbuf();
+        std::string word;
+        unsigned long long position = 0;
+        unsigned long long wordStart = 0;
+        bool any = false;
+        bool stopped = false;
+        // Parses and applies the word just ended; an error names its start.
+        const auto endWord = [&]() -> std::optional<UsageError> {
+            std::optional<UsageError> error;
+            const std::optional<Step> step = ParseStep(word, error);
+            if (!step) {
+                return UsageError{prefix + "standard input, byte " + std::to_string(wordStart) +
+                                  ": " + error->message};
+            }
+            any = true;
+            stopped = !apply(*step);
+            word.clear();
+            return std::nullopt;
+        };
+        for (int byte = input->sbumpc(); byte != std::streambuf::traits_type::eof() && !stopped;
+             byte = input->sbumpc()) {
+            ++position;
+            if (IsStepSeparator(byte)) {
+                if (!word.empty()) {
+                    if (std::optional<UsageError> error = endWord()) {
+                        return error;
+                    }
+                }
+                continue;
+            }
+            if (!IsStepByte(byte)) {
+                constexpr char kHex[] = "0123456789ABCDEF";
+                return UsageError{prefix + "standard input, byte " + std::to_string(position) +
+                                  ": not a step (byte 0x" + kHex[(byte >> 4) & 0xF] +
+                                  kHex[byte & 0xF] + ")"};
+            }
+            if (word.empty()) {
+                wordStart = position;
+            }
+            word += static_cast<char>(byte);
+            if (word.size() > kLongestWord) {
+                return UsageError{prefix + "standard input, byte " + std::to_string(wordStart) +
+                                  ": unknown step " + Quote(word) + " " +
+                                  std::string(kExpectedStep)};
+            }
+        }
+        if (!word.empty() && !stopped) {
+            if (std::optional<UsageError> error = endWord()) {
+                return error;
+            }
+        }
+        if (const int cause = ReadError(in)) {
+            return UsageError{prefix + "cannot read standard input: " + std::strerror(cause),
+                              kFailure};
+        }
+        if (!any) {
+            return UsageError{prefix + "empty input, no steps on standard input"};
+        }
+        return std::nullopt;
     }
-    const auto add = [&](std::string_view token) -> std::optional<UsageError> {
+    if (args.empty()) {
+        return UsageError{prefix + "no steps given"};
+    }
+    std::vector<Step> steps;
+    steps.reserve(args.size());
+    for (const std::string_view token : args) {
         if (token == kStdinSteps) {
             return UsageError{prefix + "'-' must be the only step"};
         }
@@ -154,60 +242,58 @@ std::optional<UsageError> ReadSteps(std::string_view command,
         if (!step) {
             return error;
         }
-        list.steps.push_back(*step);
-        return std::nullopt;
-    };
-    if (args.size() == 1 && args.front() == kStdinSteps) {
-        // Each step is checked as it is read: only the parsed steps are kept.
-        for (std::string token; in >> token;) {
-            if (std::optional<UsageError> error = add(token)) {
-                return error;
-            }
-        }
-        if (const int cause = ReadError(in)) {
-            return UsageError{prefix + "cannot read standard input: " + std::strerror(cause),
-                              kFailure};
-        }
-        if (list.steps.empty()) {
-            return UsageError{prefix + "empty input, no steps on standard input"};
-        }
-        return std::nullopt;
+        steps.push_back(*step);
     }
-    if (args.empty()) {
-        return UsageError{prefix + "no steps given"};
-    }
-    list.steps.reserve(args.size());
-    for (const std::string_view token : args) {
-        if (std::optional<UsageError> error = add(token)) {
-            return error;
+    for (const Step& step : steps) {
+        if (!apply(step)) {
+            break;
         }
     }
     return std::nullopt;
 }
 
+// The options before the steps of `run` and `explain`: "--json" or, where
+// `csvAllowed`, "--csv". Returns the steps' arguments.
+struct OutputForm {
+    bool json = false;
+    bool csv = false;
+};
+
+std::span<const std::string_view> ReadOutputForm(std::span<const std::string_view> args,
+                                                 OutputForm& form, bool csvAllowed = false) {
+    if (!args.empty() && args.front() == kJsonOption) {
+        form.json = true;
+        return args.subspan(1);
+    }
+    if (csvAllowed && !args.empty() && args.front() == kCsvOption) {
+        form.csv = true;
+        return args.subspan(1);
+    }
+    return args;
+}
+
 int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
         std::ostream& err) {
-    StepList list;
-    if (const std::optional<UsageError> error = ReadSteps("run", args, in, list)) {
-        return Fail(err, *error);
-    }
+    OutputForm form;
+    args = ReadOutputForm(args, form);
     // Each analysis goes out as soon as it is made: memory stays that of one,
     // and output that cannot be written ends the run (see RunCommandLine).
     ScoreBoard board;
-    for (const Step& step : list.steps) {
+    const auto apply = [&](const Step& step) {
         if (!step.analyze) {
             ToggleRubric(board, step.rubric);
-            continue;
+            return true;
         }
         const AnalysisResult result = RunAnalysis(board);
-        if (list.json) {
+        if (form.json) {
             out << AnalysisToJson(board, result, RankRemedies(board)) << '\n';
         } else {
             out << ToTerminalLines(result.BoxText);
         }
-        if (!out) {
-            break;
-        }
+        return static_cast<bool>(out);
+    };
+    if (const std::optional<UsageError> error = ForEachStep("run", args, in, apply)) {
+        return Fail(err, *error);
     }
     return 0;
 }
@@ -216,20 +302,22 @@ int Run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
 // among the steps change nothing.
 int Explain(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
             std::ostream& err) {
-    StepList list;
-    if (const std::optional<UsageError> error = ReadSteps("explain", args, in, list, true)) {
-        return Fail(err, *error);
-    }
+    OutputForm form;
+    args = ReadOutputForm(args, form, true);
     ScoreBoard board;
-    for (const Step& step : list.steps) {
+    const auto apply = [&](const Step& step) {
         if (!step.analyze) {
             ToggleRubric(board, step.rubric);
         }
+        return true;
+    };
+    if (const std::optional<UsageError> error = ForEachStep("explain", args, in, apply)) {
+        return Fail(err, *error);
     }
     const CExplanation explanation(board);
-    if (list.json) {
+    if (form.json) {
         out << ExplanationToJson(explanation) << '\n';
-    } else if (list.csv) {
+    } else if (form.csv) {
         out << ExplanationToCsv(explanation);
     } else {
         out << ExplanationToChart(explanation);

@@ -14,8 +14,9 @@ inline constexpr int kOutputError = 1;
 
 // The whole of dravontile-cli: `args` are the arguments after the program
 // name. Output goes to `out`, the one-line message for a bad argument or
-// step to `err` (with nothing written to `out`); `in` is read only for the
-// step list "-". Returns the exit status.
+// step to `err` (with nothing written to `out`, but for the analyses of
+// `run -` made before a bad step on `in`); `in` is read only for the step
+// list "-", as it goes. Returns the exit status.
 //
 // `out` is flushed before returning. When any of it could not be written the
 // status is kOutputError, with one line on `err` naming the cause, except for
@@ -24,8 +25,10 @@ inline constexpr int kOutputError = 1;
 // When `in` or `out` runs on a CFileDescriptorBuffer, the cause is its
 // errno; a failed read of `in` (a folder, say) is reported as such.
 //
-//   run [--json] STEP...      STEP is a RubricId (1076..1210, one click) or
-//                             "analyze"; a single "-" reads the steps from `in`
+//   run [--json] STEP...      STEP is a rubric's printed number (1..135) or
+//                             its RubricId (1076..1210), one click, or
+//                             "analyze"; a single "-" reads the steps from
+//                             `in` and runs each as it is read
 //   explain [--json|--csv] STEP...
 //                             the same steps; then the chart behind the report
 //                             (CExplanation) as text, one line of JSON or CSV

@@ -11,6 +11,7 @@
 #include <concepts>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace dravontile {
 namespace {
@@ -105,12 +106,31 @@ private:
     bool m_valueExpected = true;
 };
 
+// The two names of a rubric, as fields of the object being written: its id
+// and its printed number.
+JsonWriter& RubricFields(JsonWriter& json, RubricId id) {
+    return json.Field("rubric_id", id).Field("number", FindRubric(id)->number);
+}
+
+// "selection": the ticked rubrics in ascending id order, each as
+// {rubric_id, number}.
+template <class Ids> JsonWriter& SelectionField(JsonWriter& json, const Ids& ids) {
+    json.Key("selection").BeginArray();
+    for (const RubricId id : ids)
+        RubricFields(json.BeginObject(), id).EndObject();
+    return json.EndArray();
+}
+
 } // namespace
 
 std::string AnalysisToJson(const ScoreBoard& board, const AnalysisResult& result,
                            const RankingList& ranking) {
+    std::vector<RubricId> selection;
+    for (RubricId id = kFirstRubricId; id <= kLastRubricId; ++id)
+        if (board.IsRubricSelected(id))
+            selection.push_back(id);
     JsonWriter json;
-    json.BeginObject()
+    SelectionField(json.BeginObject(), selection)
         .Field("selection_missing", result.SelectionMissing)
         .Field("selection_count", board.GetSelectionCount())
         .Field("box_text", std::string_view(result.BoxText))
@@ -128,10 +148,7 @@ std::string AnalysisToJson(const ScoreBoard& board, const AnalysisResult& result
 
 std::string ExplanationToJson(const CExplanation& explanation) {
     JsonWriter json;
-    json.BeginObject().Key("selection").BeginArray();
-    for (const RubricId id : explanation.Selection())
-        json.Value(id);
-    json.EndArray()
+    SelectionField(json.BeginObject(), explanation.Selection())
         .Field("selection_count", explanation.SelectionCount())
         .Field("selection_missing", explanation.SelectionMissing())
         .Field("box_text", std::string_view(explanation.BoxText()))
@@ -146,8 +163,7 @@ std::string ExplanationToJson(const CExplanation& explanation) {
             .Key("rubrics")
             .BeginArray();
         for (const RubricContribution& rubric : entry.rubrics)
-            json.BeginObject()
-                .Field("rubric_id", rubric.rubric)
+            RubricFields(json.BeginObject(), rubric.rubric)
                 .Field("weight", rubric.weight)
                 .EndObject();
         json.EndArray()

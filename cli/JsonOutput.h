@@ -9,16 +9,18 @@ namespace dravontile {
 
 class CExplanation;
 
-// One line of JSON for an analysis of `board`: selection_missing,
+// One line of JSON for an analysis of `board`: selection (the ticked rubrics
+// in id order, each as {rubric_id, number}), selection_missing,
 // selection_count, box_text (CR LF kept) and the full sorted ranking list of
 // 277 positions (index, label, score), placeholders included. Doubles are
 // written in their shortest round-trip form.
 std::string AnalysisToJson(const ScoreBoard& board, const AnalysisResult& result,
                            const RankingList& ranking);
 
-// One line of JSON for the chart behind the report: selection,
-// selection_count, selection_missing, box_text, the charted ranking entries
-// (rank, index, label, score, rubrics [{rubric_id, weight}], covered,
+// One line of JSON for the chart behind the report: selection (as in
+// AnalysisToJson), selection_count, selection_missing, box_text, the charted
+// ranking entries (rank, index, label, score, rubrics [{rubric_id, number,
+// weight}], covered,
 // weights_sum, residue) and the cut at rank 5 ({score, shown, tied}, or null
 // while the selection is missing).
 std::string ExplanationToJson(const CExplanation& explanation);

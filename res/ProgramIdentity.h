@@ -20,7 +20,7 @@ inline constexpr AppIdentity kProgramIdentity{
     .programName = "dravontile",
     .documentMimeType = "application/x-dravontile-document",
     .comment = "Repertorisation aid",
-    .categories = "Office;MedicalSoftware;",
+    .categories = "Science;MedicalSoftware;",
     .genericName = "Homeopathic Repertory",
     .keywords = "repertory;repertorisation;repertorization;homeopathy;homoeopathy;remedy;"
                 "remedies;symptom;rubric;discharge;",

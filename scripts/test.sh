@@ -56,7 +56,8 @@ run_build() {
   summary+=("$name build: ${result:-no test result} ($skipped skipped), $((SECONDS - started)) s")
 }
 
-run_build release build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVONTILE_TESTS=ON
+run_build release build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVONTILE_TESTS=ON \
+          -DDRAVONTILE_BENCH=ON
 run_build sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug -DDRAVONTILE_SANITIZE=ON \
           -DDRAVONTILE_BENCH=OFF -DDRAVONTILE_TESTS=ON -- -LE no-sanitize
 

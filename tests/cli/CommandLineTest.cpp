@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravontile {
@@ -122,7 +126,9 @@ TEST(CommandLine, RejectsBadArgumentsBeforeRunningAnything) {
         {{"run", "1078", "-"}, "", "'-'"},
         {{"run", "analyze", "--json"}, "", "'--json'"},
         {{"run", "-"}, " \n\t ", "empty input"},
-        {{"run", "-"}, "1078 analyze\nbad\x01word", "'bad?word'"},
+        {{"run", "0"}, "", "'0'"},
+        {{"run", "136"}, "", "'136'"},
+        {{"explain", "1211"}, "", "'1211'"},
         {{"explain"}, "", "explain: no steps"},
         {{"explain", "--json"}, "", "no steps"},
         {{"explain", "1078", "1075"}, "", "'1075'"},
@@ -144,6 +150,140 @@ TEST(CommandLine, RejectsBadArgumentsBeforeRunningAnything) {
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << name;
         EXPECT_TRUE(result.err.ends_with("\n")) << name;
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    }
+}
+
+// The same rubrics named by printed number and by RubricId, in every command
+// and output form, as arguments and on standard input.
+TEST(CommandLine, StepsByNumberAndByIdGiveIdenticalOutput) {
+    struct Case {
+        std::vector<std::string> byNumber;
+        std::vector<std::string> byId;
+    };
+    const Case cases[] = {
+        {{"1", "analyze"}, {"1116", "analyze"}},
+        {{"14", "34", "analyze", "34", "analyze"}, {"1076", "1078", "analyze", "1078", "analyze"}},
+        {{"135", "53", "analyze"}, {"1210", "1077", "analyze"}},
+        {{"7", "102", "7", "102", "2", "analyze"},
+         {"1119", "1115", "1119", "1115", "1117", "analyze"}},
+        {{"33", "1078", "analyze"}, {"1090", "34", "analyze"}},
+    };
+    const std::vector<std::vector<std::string>> forms = {
+        {"run"}, {"run", "--json"}, {"explain"}, {"explain", "--json"}, {"explain", "--csv"}};
+    for (const Case& c : cases) {
+        for (const std::vector<std::string>& form : forms) {
+            std::vector<std::string> byNumber = form;
+            std::vector<std::string> byId = form;
+            byNumber.insert(byNumber.end(), c.byNumber.begin(), c.byNumber.end());
+            byId.insert(byId.end(), c.byId.begin(), c.byId.end());
+            const std::string expected = CliOutput(byId);
+            SCOPED_TRACE(testing::PrintToString(byNumber));
+            EXPECT_NE(expected, "");
+            EXPECT_EQ(CliOutput(byNumber), expected);
+
+            std::vector<std::string> fromInput = form;
+            fromInput.emplace_back("-");
+            std::string input;
+            for (const std::string& step : c.byNumber)
+                input += step + "\n";
+            EXPECT_EQ(CliOutput(fromInput, input), expected);
+        }
+    }
+    const auto json = nlohmann::json::parse(CliOutput({"run", "--json", "34", "1", "analyze"}));
+    EXPECT_EQ(
+        json["selection"],
+        nlohmann::json::parse(R"([{"rubric_id":1078,"number":34},{"rubric_id":1116,"number":1}])"));
+}
+
+// Neither a number nor an id, as an argument and at its position on
+// standard input.
+TEST(CommandLine, NamesARubricOutsideBothRanges) {
+    const std::string ranges = " out of range (a number 1 to 135 or an id 1076 to 1210)\n";
+    for (const std::string step : {"0", "136", "1075", "1211"}) {
+        SCOPED_TRACE(step);
+        const CliRun argument = RunCli({"run", "1078", step, "analyze"});
+        EXPECT_EQ(argument.status, 2);
+        EXPECT_EQ(argument.out, "");
+        EXPECT_EQ(argument.err, "dravontile-cli: rubric '" + step + "'" + ranges);
+
+        const CliRun input = RunCli({"explain", "-"}, "34 analyze\n " + step + "\n1");
+        EXPECT_EQ(input.status, 2);
+        EXPECT_EQ(input.out, "");
+        EXPECT_EQ(input.err, "dravontile-cli: explain: standard input, byte 13: rubric '" + step +
+                                 "'" + ranges);
+    }
+}
+
+// A stream buffer that serves `text`, then calls `atEnd` once and serves
+// `after` for ever: an endless input.
+class EndlessInput : public std::streambuf {
+public:
+    EndlessInput(std::string text, std::function<void()> atEnd, char after)
+        : m_text(std::move(text)), m_atEnd(std::move(atEnd)), m_after(after) {
+        setg(m_text.data(), m_text.data(), m_text.data() + m_text.size());
+    }
+    std::size_t EndlessBytesRead() const { return m_endless; }
+
+protected:
+    int_type underflow() override {
+        if (m_atEnd) {
+            std::exchange(m_atEnd, nullptr)();
+        }
+        ++m_endless;
+        setg(&m_after, &m_after, &m_after + 1);
+        return traits_type::to_int_type(m_after);
+    }
+
+private:
+    std::string m_text;
+    std::function<void()> m_atEnd;
+    char m_after;
+    std::size_t m_endless = 0;
+};
+
+// Steps on standard input run as they are read: an analysis is out before
+// the next byte is read, and a byte that no step holds ends the run at once,
+// after the analyses before it.
+TEST(CommandLine, StandardInputStepsRunAsTheyAreRead) {
+    struct Case {
+        std::string text;
+        char after;
+        std::string err;
+    };
+    const std::string brown = "[Nitricum Acidum 12X, 12C, 30X, 30C]\t\n"
+                              "[Lilium Tigrinum  12X, 12C, 30X, 30C]\t\n"
+                              "[Secale Cor 12X, 12C, 30X, 30C, 200C]\t\n"
+                              "[Silicea      12X, 12C, 30X, 30C, 200C]\n"
+                              "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]\n";
+    const Case cases[] = {
+        {"34 analyze\n", '\0',
+         "dravontile-cli: run: standard input, byte 12: not a step (byte 0x00)\n"},
+        {"1078 analyze\nbad", '\x01',
+         "dravontile-cli: run: standard input, byte 17: not a step (byte 0x01)\n"},
+        {"34\tanalyze ", '-',
+         "dravontile-cli: run: standard input, byte 12: not a step (byte 0x2D)\n"},
+        {"34 analyze\r\n", '\xE9',
+         "dravontile-cli: run: standard input, byte 13: not a step (byte 0xE9)\n"},
+        // A word that outgrows every step is refused when it does.
+        {"34 analyze 1", '7',
+         "dravontile-cli: run: standard input, byte 12: unknown step '1" + std::string(63, '7') +
+             "...' (expected a "
+             "rubric number 1 to 135, a rubric id 1076 to 1210 or 'analyze')\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        std::ostringstream out;
+        std::ostringstream err;
+        std::string outBeforeTheRest;
+        EndlessInput input(
+            c.text, [&] { outBeforeTheRest = out.str(); }, c.after);
+        std::istream in(&input);
+        const std::vector<std::string_view> args = {"run", "-"};
+        EXPECT_EQ(RunCommandLine(args, in, out, err), 2);
+        EXPECT_EQ(outBeforeTheRest, brown);
+        EXPECT_EQ(out.str(), brown);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_LE(input.EndlessBytesRead(), 64u);
     }
 }
 

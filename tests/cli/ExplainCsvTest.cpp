@@ -64,12 +64,14 @@ TEST(ExplainCsvErrors, AreReportedAsForJson) {
     } cases[] = {
         {{"explain", "--csv"}, "dravontile-cli: explain: no steps given\n"},
         {{"explain", "--csv", "1075"},
-         "dravontile-cli: rubric id '1075' out of range (1076 to "
+         "dravontile-cli: rubric '1075' out of range (a number 1 to 135 or an id 1076 to "
          "1210)\n"},
         {{"explain", "--json", "--csv", "1078"},
-         "dravontile-cli: unknown step '--csv' (expected a rubric id or 'analyze')\n"},
+         "dravontile-cli: unknown step '--csv' (expected a rubric number 1 to 135, a rubric "
+         "id 1076 to 1210 or 'analyze')\n"},
         {{"run", "--csv", "1078"},
-         "dravontile-cli: unknown step '--csv' (expected a rubric id or 'analyze')\n"},
+         "dravontile-cli: unknown step '--csv' (expected a rubric number 1 to 135, a rubric "
+         "id 1076 to 1210 or 'analyze')\n"},
     };
     for (const auto& c : cases) {
         const CliRun outcome = RunCli(c.args);

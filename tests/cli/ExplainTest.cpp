@@ -28,6 +28,19 @@ std::vector<std::string> Command(std::vector<std::string> head,
 
 constexpr double kUlp = 0x1p-52;
 
+// A rubric as the JSON names it: {rubric_id, number}, the number from the
+// knowledge base's catalogue.
+json RubricNames(RubricId id) {
+    return {{"rubric_id", id}, {"number", FindRubric(id)->number}};
+}
+
+json Selection(const std::vector<RubricId>& ids) {
+    json selection = json::array();
+    for (const RubricId id : ids)
+        selection.push_back(RubricNames(id));
+    return selection;
+}
+
 struct Contribution {
     RubricId rubric;
     double weight;
@@ -180,7 +193,7 @@ TEST_P(ExplainJsonTest, ChartsTheRankingBehindTheReport) {
     ASSERT_TRUE(out.ends_with("}\n"));
     const json explained = json::parse(out);
 
-    EXPECT_EQ(explained["selection"], json(c.selection));
+    EXPECT_EQ(explained["selection"], Selection(c.selection));
     EXPECT_EQ(explained["selection_count"].get<double>(), c.selectionCount);
     EXPECT_EQ(explained["selection_missing"], c.report.empty());
     std::string box = c.report.empty() ? "You must select at least one symptom" : "";
@@ -199,8 +212,11 @@ TEST_P(ExplainJsonTest, ChartsTheRankingBehindTheReport) {
         EXPECT_EQ(entry["label"], FindRemedy(row.index)->label);
         EXPECT_EQ(entry["score"].get<double>(), row.score);
         json rubrics = json::array();
-        for (const Contribution& rubric : row.rubrics)
-            rubrics.push_back({{"rubric_id", rubric.rubric}, {"weight", rubric.weight}});
+        for (const Contribution& rubric : row.rubrics) {
+            json named = RubricNames(rubric.rubric);
+            named["weight"] = rubric.weight;
+            rubrics.push_back(named);
+        }
         EXPECT_EQ(entry["rubrics"], rubrics);
         EXPECT_EQ(entry["covered"], row.covered);
         EXPECT_EQ(entry["weights_sum"].get<double>(), row.weightsSum);
@@ -223,14 +239,14 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, ExplainJsonTest, testing::ValuesIn(kJsonCa
 TEST(ExplainJson, IsOneLineInTheOrderOfItsFields) {
     EXPECT_EQ(
         CliOutput({"explain", "--json", "1119", "1115", "1119", "1115", "1117"}),
-        R"({"selection":[1117],"selection_count":1,"selection_missing":false,)"
+        R"({"selection":[{"rubric_id":1117,"number":2}],"selection_count":1,"selection_missing":false,)"
         R"("box_text":"[Kali Iodatum 6C, 12X, 12C, 30X, 30C]\t\r\n)"
         R"([Carboneum Vegetabilis 12X, 12C,  30C]\r\n)"
         R"([Arnica Montana 4C,  6C, 9C, 12X, 12C,30C]\r\n)"
         R"([Antimonium Crud 6C, 12X, 12C, 30X, 30C]\r\n)"
         R"([Apis Mel 6C, 9X, 9C, 12X, 12C, 30X, 30C]",)"
         R"("ranking":[{"rank":1,"index":170,"label":"[Kali Iodatum 6C, 12X, 12C, 30X, 30C]\t",)"
-        R"("score":1.66,"rubrics":[{"rubric_id":1117,"weight":1.66}],"covered":1,)"
+        R"("score":1.66,"rubrics":[{"rubric_id":1117,"number":2,"weight":1.66}],"covered":1,)"
         R"("weights_sum":1.66,"residue":0},)"
         R"({"rank":2,"index":109,"label":"[Carboneum Vegetabilis 12X, 12C,  30C]",)"
         R"("score":2.220446049250313e-16,"rubrics":[],"covered":0,"weights_sum":0,)"
@@ -309,7 +325,8 @@ TEST(ExplainAgreesWithRun, OnSeededRandomSequences) {
         for (const auto& [id, count] : clicks)
             if (count % 2 == 1)
                 ticked.push_back(id);
-        EXPECT_EQ(explained["selection"], json(ticked));
+        EXPECT_EQ(explained["selection"], Selection(ticked));
+        EXPECT_EQ(run["selection"], Selection(ticked));
         EXPECT_EQ(explained["selection_count"], run["selection_count"]);
         EXPECT_EQ(explained["selection_missing"], run["selection_missing"]);
         EXPECT_EQ(explained["box_text"], run["box_text"]);

@@ -19,7 +19,8 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCli(const std::vector<std::string>& args, Stdout where, bool stdinIsFolder = false) {
+// `input`, when given, is opened as standard input.
+Outcome RunCli(const std::vector<std::string>& args, Stdout where, const char* input = nullptr) {
     int errPipe[2];
     int outPipe[2];
     if (::pipe(errPipe) != 0 || ::pipe(outPipe) != 0)
@@ -42,8 +43,8 @@ Outcome RunCli(const std::vector<std::string>& args, Stdout where, bool stdinIsF
             ::dup2(outPipe[1], STDOUT_FILENO);
             break;
         }
-        if (stdinIsFolder)
-            ::dup2(::open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
+        if (input != nullptr)
+            ::dup2(::open(input, O_RDONLY), STDIN_FILENO);
         std::vector<char*> argv{const_cast<char*>(DRAVONTILE_CLI)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -91,10 +92,10 @@ TEST(OutputFailure, LostOutputFailsWithOneLine) {
         {{"dump", "--json"}, Stdout::ClosedPipeSigpipeIgnored, 1, ""},
         {{"--version"}, Stdout::ClosedPipeSigpipeIgnored, 1, ""},
         // A bad step is still a usage error, whatever the output.
-        {{"run", "12"},
+        {{"run", "136"},
          Stdout::Full,
          2,
-         "dravontile-cli: rubric id '12' out of range (1076 to 1210)\n"},
+         "dravontile-cli: rubric '136' out of range (a number 1 to 135 or an id 1076 to 1210)\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.args.front() + " " + row.args.back() + " on case " +
@@ -105,13 +106,27 @@ TEST(OutputFailure, LostOutputFailsWithOneLine) {
     }
 }
 
-TEST(OutputFailure, AFolderOnStandardInputIsReportedAsSuch) {
-    for (const char* command : {"run", "explain"}) {
-        SCOPED_TRACE(command);
-        const Outcome outcome = RunCli({command, "-"}, Stdout::Full, true);
-        EXPECT_EQ(outcome.status, 1);
-        EXPECT_EQ(outcome.err, std::string("dravontile-cli: ") + command +
-                                   ": cannot read standard input: Is a directory\n");
+// Standard input that cannot be read (a folder), and an endless input of NUL
+// bytes, which is refused at its first byte instead of being read to the end
+// (the steps are read as they come).
+TEST(OutputFailure, BadStandardInputIsReportedAsSuch) {
+    struct Row {
+        const char* input;
+        int status;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"/", 1, "cannot read standard input: Is a directory"},
+        {"/dev/zero", 2, "standard input, byte 1: not a step (byte 0x00)"},
+    };
+    for (const Row& row : rows) {
+        for (const char* command : {"run", "explain"}) {
+            SCOPED_TRACE(std::string(command) + " < " + row.input);
+            const Outcome outcome = RunCli({command, "-"}, Stdout::Full, row.input);
+            EXPECT_EQ(outcome.status, row.status);
+            EXPECT_EQ(outcome.err,
+                      std::string("dravontile-cli: ") + command + ": " + row.message + "\n");
+        }
     }
 }
 

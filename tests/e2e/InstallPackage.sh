@@ -3,10 +3,12 @@
 #   1. cmake --install into a temporary prefix: every file where the
 #      file-system hierarchy expects it, the icons at every size of the icon
 #      theme and as SVG, the MIME package accepted by update-mime-database,
-#      the desktop entry naming the launcher, with keywords and a generic
-#      name, without an action (a desktop starts actions without a file) and
-#      accepted by desktop-file-validate, the file manager's print verb, the
-#      AppStream metadata accepted by appstreamcli validate --pedantic, the
+#      the desktop entry naming the launcher, with keywords, a generic name
+#      and the categories Science and MedicalSoftware, without an action (a
+#      desktop starts actions without a file) and accepted by
+#      desktop-file-validate without a remark, the file manager's print verb,
+#      the AppStream metadata accepted by appstreamcli validate --pedantic
+#      (its homepage, bug tracker and screenshot below DRAVONTILE_HOMEPAGE), the
 #      manual pages readable by man without a warning; the programs hardened
 #      (PIE, BIND_NOW, fortified C library calls: readelf);
 #   2. cpack builds the .deb into a temporary folder: its control data
@@ -108,7 +110,9 @@ grep -qx 'MimeType=application/x-dravontile-document;' "$entry" || fail "desktop
 grep -qx 'GenericName=Homeopathic Repertory' "$entry" || fail "desktop entry lacks its generic name"
 grep -q '^Keywords=repertory;.*homeopathy;' "$entry" || fail "desktop entry lacks its keywords"
 ! grep -q '^Actions=\|^\[Desktop Action' "$entry" || fail "desktop entry has an action, which starts without a file"
-desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+grep -qx 'Categories=Science;MedicalSoftware;' "$entry" || fail "desktop entry is not Science;MedicalSoftware;"
+hints=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry:"$'\n'"$hints"
+[ -z "$hints" ] || fail "desktop-file-validate has remarks:"$'\n'"$hints"
 # The print verb is the file manager's, for a file of the document type.
 menu="$prefix/share/kio/servicemenus/dravontile-print.desktop"
 grep -qx 'MimeType=application/x-dravontile-document;' "$menu" || fail "print verb not for the document type"
@@ -125,7 +129,14 @@ timeout 120 appstreamcli validate --pedantic --no-net "$prefix/$metainfo" >"$scr
 ! grep -E '^[EWIP]: ' "$scratch/validate.log" || fail "appstreamcli validate --pedantic has remarks"
 for line in '<launchable type="desktop-id">dravontile.desktop</launchable>' \
             '<mediatype>application/x-dravontile-document</mediatype>' '<summary>' '<description>' \
-            '<screenshot type="default">' '/screenshots/main-window.png</image>' '<release version='; do
+            '<screenshot type="default">' '/screenshots/main-window.png</image>' '<release version=' \
+            '<category>Science</category>' '<category>MedicalSoftware</category>'; do
+  grep -qF "$line" "$prefix/$metainfo" || fail "AppStream metadata lacks $line"
+done
+# The web addresses share the package's homepage as their base.
+homepage=$(sed -n 's/^DRAVONTILE_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+for line in "<url type=\"homepage\">$homepage</url>" "<url type=\"bugtracker\">$homepage/issues</url>" \
+            ">$homepage/screenshots/main-window.png</image>"; do
   grep -qF "$line" "$prefix/$metainfo" || fail "AppStream metadata lacks $line"
 done
 
