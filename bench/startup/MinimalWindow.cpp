@@ -167,9 +167,9 @@ int main(int argc, char** argv) {
                              QSize(2 * scroll->frameWidth(), 2 * scroll->frameWidth());
         const QSize wanted = form->size() + around;
         if (wanted.width() <= work.width()) {
-            const QSize grow(std::max(0, wanted.width() - window.width()),
-                             std::max(0, std::min(wanted.height(), work.height()) -
-                                             window.height()));
+            const QSize grow(
+                std::max(0, wanted.width() - window.width()),
+                std::max(0, std::min(wanted.height(), work.height()) - window.height()));
             window.resize(window.size() + grow);
             document->resize(document->size() + grow);
         }
