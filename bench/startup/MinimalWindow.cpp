@@ -7,10 +7,10 @@
 // a status bar with the message and the three lock-key panes; its MDI area
 // holds one document window, a scroll area over a 1212 x 1067 form of the
 // eleven group boxes, the 135 check boxes labelled with the rubrics' own
-// labels in the form's font, a push button and a read-only text box. The
-// main window takes the size that fits the form on the screen, as the
-// program's does, and the splash picture shows over it, owned by it, from
-// the moment it shows, for four seconds.
+// labels in the form's font, a push button and a read-only text box. It
+// carries the program's icon, takes the size that fits the form on the
+// screen, as the program's does, and the splash picture shows over it,
+// owned by it, from the moment it shows, for four seconds.
 //
 // The program's pictures are read from the build folder
 // (DRAVONTILE_PICTURES); the rubric labels come from the knowledge base.
@@ -84,6 +84,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(Picture("icon128.ico")));
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal - Doc1"));
 
@@ -175,10 +176,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    window.show();
+    // The splash picture is read before the main window shows, and shows
+    // after it, over it.
     auto* splash = new SplashPicture(&window);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         splash->move(screen->availableGeometry().center() - splash->rect().center());
+    window.show();
     splash->show();
     QTimer::singleShot(4000, splash, &QWidget::close);
     return QApplication::exec();
