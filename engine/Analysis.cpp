@@ -37,10 +37,11 @@ const std::array<const RemedyEntry*, kRemedyPositionCount>& EntryTable() {
     return table;
 }
 
-ReportEntry EntryOf(const RankKey& key) {
-    const RemedyEntry* remedy = FindRemedy(key.remedy);
-    return ReportEntry{remedy != nullptr ? remedy->label : std::string_view{}, key.score,
-                       key.remedy};
+ReportEntry EntryOf(const RankKeys& keys, std::size_t position) {
+    const RemedyIndex index = keys.remedies[position];
+    const RemedyEntry* remedy = FindRemedy(index);
+    return ReportEntry{remedy != nullptr ? remedy->label : std::string_view{},
+                       keys.scores[position], index};
 }
 
 } // namespace
@@ -52,23 +53,31 @@ int CompareReportEntries(const ReportEntry& a, const ReportEntry& b) {
 RankKeys ListRankKeys(const ScoreBoard& board) {
     const auto& entries = EntryTable();
     RankKeys keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < kRemedyPositionCount; ++i) {
         const RemedyEntry* entry = entries[i];
-        keys[i] = RankKey{entry != nullptr ? board.GetScore(*entry) : kPlaceholderScore,
-                          static_cast<RemedyIndex>(i)};
+        keys.scores[i] = entry != nullptr ? board.GetScore(*entry) : kPlaceholderScore;
+        keys.remedies[i] = static_cast<RemedyIndex>(i);
     }
     return keys;
 }
 
 void SortRankKeys(RankKeys& keys) {
-    RankingSort(std::span<RankKey>(keys),
-                [](const RankKey& a, const RankKey& b) { return CompareScores(a.score, b.score); });
+    const auto at = [](std::ptrdiff_t p) { return static_cast<std::size_t>(p); };
+    RankingSortPositions(
+        kRemedyPositionCount,
+        [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+            return CompareScores(keys.scores[at(x)], keys.scores[at(y)]);
+        },
+        [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+            std::swap(keys.scores[at(x)], keys.scores[at(y)]);
+            std::swap(keys.remedies[at(x)], keys.remedies[at(y)]);
+        });
 }
 
 std::string FormatTopFive(const RankKeys& keys) {
     std::array<ReportEntry, kReportLines> top;
     for (std::size_t i = 0; i < top.size(); ++i) {
-        top[i] = EntryOf(keys[i]);
+        top[i] = EntryOf(keys, i);
     }
     return FormatReport(top);
 }
@@ -77,8 +86,8 @@ RankingList RankRemedies(const ScoreBoard& board) {
     RankKeys keys = ListRankKeys(board);
     SortRankKeys(keys);
     RankingList ranking;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        ranking[i] = EntryOf(keys[i]);
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        ranking[i] = EntryOf(keys, i);
     }
     return ranking;
 }
