@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/ChildFrame.h"
 #include "app/DravontileDoc.h"
+#include "app/FirstFrameTask.h"
 #include "app/MainFrame.h"
 #include "app/SplashWindow.h"
 #include "form/DravontileView.h"
@@ -60,7 +61,8 @@ BOOL CDravontileApp::InitInstance() {
     // the recent files;
     // the main frame exists before the command line opens its documents in
     // it; and the frame is shown last, with caption, menu and bars set for
-    // the document the command line left active.
+    // the document the command line left active. The desktop registration
+    // is nothing the first frame needs: it follows that frame.
 
     // The splash picture shows unless the desktop started the program to
     // serve a document ("-Embedding", "-Automation").
@@ -94,22 +96,35 @@ BOOL CDravontileApp::InitInstance() {
     mainFrame->DragAcceptFiles(TRUE);
     // The desktop's open, print and print-to requests reach this program.
     EnableShellOpen();
-    // The program and its document type, registered with the desktop.
-    RegisterShellFileTypes(TRUE);
 
     // The command line: by default one new document. A print request, a
     // removal of the registration or a file that cannot be opened ends the
-    // start here.
+    // start here; all but the removal register the program first, as every
+    // start does.
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
-    if (!ProcessShellCommand(commandLine))
+    if (!ProcessShellCommand(commandLine)) {
+        if (commandLine.m_nShellCommand != CCommandLineInfo::AppUnregister)
+            RegisterShellFileTypes(TRUE);
         return FALSE;
+    }
 
-    // Caption, menu and bars as they stand, then the window.
+    // Caption, menu and bars as they stand, then the window; the program
+    // and its document type are registered with the desktop once the
+    // window's first frame is out (or when the program ends sooner).
     mainFrame->OnIdleUpdateCmdUI();
     mainFrame->FitToForm();
     mainFrame->ShowWindow(m_nCmdShow);
+    CFirstFrameTask::Schedule(mainFrame->GetSafeWidget(), [this] {
+        if (AfxGetApp() == this)
+            RegisterShellFileTypes(TRUE);
+    });
     return TRUE;
+}
+
+int CDravontileApp::ExitInstance() {
+    CFirstFrameTask::RunPending();
+    return CWinApp::ExitInstance();
 }
 
 BOOL CDravontileApp::PreTranslateMessage(MSG* msg) {

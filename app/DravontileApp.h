@@ -3,7 +3,8 @@
 // (whether the splash window may show), registers the one document template
 // (129: CDravontileDoc, CChildFrame, CDravontileView), creates the main
 // frame (toolbar, status bar, splash window), carries out the command line
-// (by default one new document, "Dravon1") and shows the main frame.
+// (by default one new document, "Dravon1") and shows the main frame; the
+// desktop registration follows the main frame's first frame.
 // Every key and mouse-button press passes the splash window's filter first.
 
 #include "framework/application/WinApp.h"
@@ -24,6 +25,9 @@ public:
     void Dump(std::ostream& out) const override;
 
     BOOL InitInstance() override;
+    // Registers the program with the desktop first if its start ended
+    // before the main window's first frame.
+    int ExitInstance() override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
     // The program's resources, made known to the framework (idempotent).

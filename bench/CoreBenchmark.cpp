@@ -1,6 +1,6 @@
 // Core timings. After the runs it prints what RunAnalysis costs against two
 // floors measured in the same run over the same 277 scores: the project's
-// ranking sort over bare doubles (the target: RunAnalysis at most 1.5 times
+// ranking sort over bare doubles (the target: RunAnalysis at most 1.15 times
 // this), and std::sort over the same doubles, a floor that shares none of
 // the project's code.
 #include "bench/RatioReporter.h"
@@ -48,6 +48,39 @@ void BM_RunAnalysis(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunAnalysis);
+
+// The three steps of RunAnalysis apart, to show where its time goes beyond
+// the sort: listing the 277 entries' keys with their scores, the ranking
+// sort over those keys, and formatting the first five labels into the
+// report's lines.
+void BM_ListEntries(benchmark::State& state) {
+    const ScoreBoard board = OneRubricBoard();
+    for (auto _ : state) {
+        RankKeys keys = ListRankKeys(board);
+        benchmark::DoNotOptimize(keys);
+    }
+}
+BENCHMARK(BM_ListEntries);
+
+void BM_SortKeys(benchmark::State& state) {
+    const RankKeys listed = ListRankKeys(OneRubricBoard());
+    for (auto _ : state) {
+        RankKeys keys = listed;
+        SortRankKeys(keys);
+        benchmark::DoNotOptimize(keys);
+    }
+}
+BENCHMARK(BM_SortKeys);
+
+void BM_FormatFiveLines(benchmark::State& state) {
+    RankKeys keys = ListRankKeys(OneRubricBoard());
+    SortRankKeys(keys);
+    for (auto _ : state) {
+        std::string text = FormatTopFive(keys);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_FormatFiveLines);
 
 // The 277 scores that RunAnalysis ranks, as bare doubles in RemedyIndex
 // order, the two unassigned positions holding the placeholder score.
@@ -105,8 +138,15 @@ int main(int argc, char** argv) {
                     toRankingSort);
         std::printf("CPU time of RunAnalysis / std::sort over 277 doubles:    %.2f\n",
                     analysis / stdSort);
-        std::printf("target (at most 1.5 times the ranking sort): %s\n",
-                    toRankingSort <= 1.5 ? "met" : "NOT met");
+        std::printf("where RunAnalysis goes, per run: listing the entries %.0f, sorting their "
+                    "keys %.0f, formatting five lines %.0f (sum %.0f; the floor's sort %.0f)\n",
+                    reporter.Time("BM_ListEntries"), reporter.Time("BM_SortKeys"),
+                    reporter.Time("BM_FormatFiveLines"),
+                    reporter.Time("BM_ListEntries") + reporter.Time("BM_SortKeys") +
+                        reporter.Time("BM_FormatFiveLines"),
+                    rankingSort);
+        std::printf("target (at most 1.15 times the ranking sort): %s\n",
+                    toRankingSort <= 1.15 ? "met" : "NOT met");
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/RankingSort.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace dravontile {
@@ -21,36 +22,26 @@ int CompareScores(double a, double b) {
     return 0;
 }
 
-// What the ranking sort moves: a score and the position it came from.
-struct RankKey {
-    double score;
-    RemedyIndex remedy;
-};
-
-using RankKeys = std::array<RankKey, kRemedyPositionCount>;
-
-// The ranking list as sorted keys. The sort runs on compact (score,
-// position) keys and entries are made from them afterwards: the ranking
-// sort decides every swap from the comparison of scores alone, so sorting
-// the keys yields exactly the order that sorting the entries would, at
-// close to the cost of sorting bare doubles.
-RankKeys SortedKeys(const ScoreBoard& board) {
-    RankKeys keys;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        keys[i] = RankKey{kPlaceholderScore, static_cast<RemedyIndex>(i)};
+// The catalogue entry at each position, nullptr at the placeholders: one
+// pass over the positions lists the keys, with no search per position.
+std::array<const RemedyEntry*, kRemedyPositionCount> BuildEntryTable() {
+    std::array<const RemedyEntry*, kRemedyPositionCount> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = FindRemedy(static_cast<RemedyIndex>(i));
     }
-    for (const RemedyEntry& remedy : GetRemedyCatalogue()) {
-        keys[static_cast<std::size_t>(remedy.index)].score = board.GetScore(remedy);
-    }
-    RankingSort(std::span<RankKey>(keys),
-                [](const RankKey& a, const RankKey& b) { return CompareScores(a.score, b.score); });
-    return keys;
+    return table;
 }
 
-ReportEntry EntryOf(const RankKey& key) {
-    const RemedyEntry* remedy = FindRemedy(key.remedy);
-    return ReportEntry{remedy != nullptr ? remedy->label : std::string_view{}, key.score,
-                       key.remedy};
+const std::array<const RemedyEntry*, kRemedyPositionCount>& EntryTable() {
+    static const std::array<const RemedyEntry*, kRemedyPositionCount> table = BuildEntryTable();
+    return table;
+}
+
+ReportEntry EntryOf(const RankKeys& keys, std::size_t position) {
+    const RemedyIndex index = keys.remedies[position];
+    const RemedyEntry* remedy = FindRemedy(index);
+    return ReportEntry{remedy != nullptr ? remedy->label : std::string_view{},
+                       keys.scores[position], index};
 }
 
 } // namespace
@@ -59,24 +50,63 @@ int CompareReportEntries(const ReportEntry& a, const ReportEntry& b) {
     return CompareScores(a.score, b.score);
 }
 
+RankKeys ListRankKeys(const ScoreBoard& board) {
+    const auto& entries = EntryTable();
+    RankKeys keys;
+    for (std::size_t i = 0; i < kRemedyPositionCount; ++i) {
+        const RemedyEntry* entry = entries[i];
+        keys.scores[i] = entry != nullptr ? board.GetScore(*entry) : kPlaceholderScore;
+        keys.remedies[i] = static_cast<RemedyIndex>(i);
+    }
+    return keys;
+}
+
+void SortRankKeys(RankKeys& keys) {
+    const auto at = [](std::ptrdiff_t p) { return static_cast<std::size_t>(p); };
+    RankingSortPositions(
+        kRemedyPositionCount,
+        [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+            return CompareScores(keys.scores[at(x)], keys.scores[at(y)]);
+        },
+        [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+            std::swap(keys.scores[at(x)], keys.scores[at(y)]);
+            std::swap(keys.remedies[at(x)], keys.remedies[at(y)]);
+        });
+}
+
+std::string FormatTopFive(const RankKeys& keys) {
+    std::array<ReportEntry, kReportLines> top;
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        top[i] = EntryOf(keys, i);
+    }
+    return FormatReport(top);
+}
+
 RankingList RankRemedies(const ScoreBoard& board) {
-    const RankKeys keys = SortedKeys(board);
+    RankKeys keys = ListRankKeys(board);
+    SortRankKeys(keys);
     RankingList ranking;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        ranking[i] = EntryOf(keys[i]);
+    for (std::size_t i = 0; i < ranking.size(); ++i) {
+        ranking[i] = EntryOf(keys, i);
     }
     return ranking;
 }
 
 std::string FormatReport(std::span<const ReportEntry> ranking) {
     assert(ranking.size() >= kReportLines);
-    std::string text;
-    text.reserve(kReportLines * 48 + (kReportLines - 1) * kLineBreak.size());
-    for (std::size_t line = 0; line < kReportLines && line < ranking.size(); ++line) {
+    const std::size_t lines = std::min(kReportLines, ranking.size());
+    std::size_t size = 0;
+    for (std::size_t line = 0; line < lines; ++line) {
+        size += ranking[line].label.size() + (line > 0 ? kLineBreak.size() : 0);
+    }
+    // One allocation of the exact size, filled in place.
+    std::string text(size, '\0');
+    char* out = text.data();
+    for (std::size_t line = 0; line < lines; ++line) {
         if (line > 0) {
-            text += kLineBreak;
+            out = std::copy(kLineBreak.begin(), kLineBreak.end(), out);
         }
-        text += ranking[line].label;
+        out = std::copy(ranking[line].label.begin(), ranking[line].label.end(), out);
     }
     return text;
 }
@@ -86,12 +116,9 @@ AnalysisResult RunAnalysis(const ScoreBoard& board) {
         return AnalysisResult{std::string(kSelectionMissingText), true};
     }
     // Only the first five entries reach the report.
-    const RankKeys keys = SortedKeys(board);
-    std::array<ReportEntry, kReportLines> top;
-    for (std::size_t i = 0; i < top.size(); ++i) {
-        top[i] = EntryOf(keys[i]);
-    }
-    return AnalysisResult{FormatReport(top), false};
+    RankKeys keys = ListRankKeys(board);
+    SortRankKeys(keys);
+    return AnalysisResult{FormatTopFive(keys), false};
 }
 
 } // namespace dravontile

@@ -24,17 +24,16 @@ namespace dravontile {
 // ticked most reports hold ties, and which of several equally scored
 // remedies fill the lower report lines is decided by exactly this sequence
 // of comparisons and swaps.
-template <class T, class Compare> void RankingSort(std::span<T> list, Compare cmp) {
-    if (list.size() < 2) {
+//
+// RankingSortPositions runs the same sort over positions 0..size-1 of a
+// list kept elsewhere: `compare(x, y)` compares the entries at positions x
+// and y, `swapAt(x, y)` swaps them (for a list held as parallel arrays).
+template <class Compare, class Swap>
+void RankingSortPositions(std::size_t count, Compare compare, Swap swapAt) {
+    if (count < 2) {
         return;
     }
     using Index = std::ptrdiff_t;
-    const auto at = [&list](Index p) -> T& { return list[static_cast<std::size_t>(p)]; };
-    const auto compare = [&](Index x, Index y) { return cmp(at(x), at(y)); };
-    const auto swapAt = [&](Index x, Index y) {
-        using std::swap;
-        swap(at(x), at(y));
-    };
 
     // Each pushed range holds at least two entries and halves at most, so
     // the stack never needs more than one slot per bit of the size.
@@ -42,7 +41,7 @@ template <class T, class Compare> void RankingSort(std::span<T> list, Compare cm
     std::size_t depth = 0;
 
     Index lo = 0;
-    Index hi = static_cast<Index>(list.size()) - 1;
+    Index hi = static_cast<Index>(count) - 1;
     for (;;) {
         const Index size = hi - lo + 1;
         if (size <= 8) {
@@ -106,6 +105,16 @@ template <class T, class Compare> void RankingSort(std::span<T> list, Compare cm
         lo = stack[depth].first;
         hi = stack[depth].second;
     }
+}
+
+template <class T, class Compare> void RankingSort(std::span<T> list, Compare cmp) {
+    const auto at = [&list](std::ptrdiff_t p) -> T& { return list[static_cast<std::size_t>(p)]; };
+    RankingSortPositions(
+        list.size(), [&](std::ptrdiff_t x, std::ptrdiff_t y) { return cmp(at(x), at(y)); },
+        [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+            using std::swap;
+            swap(at(x), at(y));
+        });
 }
 
 } // namespace dravontile

@@ -42,10 +42,6 @@ double ScoreBoard::GetScore(RemedyIndex remedy) const {
     return entry == nullptr ? 0.0 : GetScore(*entry);
 }
 
-double ScoreBoard::GetScore(const RemedyEntry& entry) const {
-    return m_scores[static_cast<std::size_t>(entry.scoreSource)];
-}
-
 double ScoreBoard::GetSelectionCount() const {
     return m_selectionCount;
 }

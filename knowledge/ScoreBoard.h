@@ -34,8 +34,11 @@ public:
     // The accumulator of the entry's score source: GetScore(218) reads 118,
     // GetScore(225) reads 125. 0.0 for an unassigned or out-of-range index.
     double GetScore(RemedyIndex remedy) const;
-    // The same for a catalogue entry, without the lookup by index.
-    double GetScore(const RemedyEntry& entry) const;
+    // The same for a catalogue entry, without the lookup by index; inline,
+    // since the analysis reads all 275 on every run.
+    double GetScore(const RemedyEntry& entry) const {
+        return m_scores[static_cast<std::size_t>(entry.scoreSource)];
+    }
     double GetSelectionCount() const;
 
     // The RubricSelected flag: true while the rubric's grade row is applied.

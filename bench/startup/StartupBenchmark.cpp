@@ -16,7 +16,7 @@
 // Needs DISPLAY to name an X server, with or without a window manager (with
 // one, the frame it maps around a window on the root counts as the map).
 //
-// Usage: bench_startup [--rounds N] [--smoke] [--program PATH]
+// Usage: bench_startup [--rounds N] [--counted-rounds N] [--smoke] [--program PATH]
 //   --rounds N      rounds per home (default 7)
 //   --smoke         one round, for a check that the benchmark works; its
 //                   times mean nothing
@@ -59,9 +59,23 @@ constexpr const char* kXdgFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_
                                        "XDG_STATE_HOME"};
 
 struct Start {
-    double firstMs = 0.0; // exec to the first window's map
-    double mainMs = 0.0;  // exec to the main window's map
-    long peakKiB = 0;     // VmHWM when the main window mapped
+    double firstMs = 0.0;      // exec to the first window's map
+    double mainMs = 0.0;       // exec to the main window's map
+    long peakKiB = 0;          // VmHWM when the main window mapped
+    double instructions = 0.0; // exec to the main window's map request (counted starts)
+};
+
+// A start counted by callgrind: the program runs under `valgrind` (its path)
+// with a dump of the counts made as it enters xcb_map_window, the call that
+// asks the X server to map a top-level window. Each dump holds what ran
+// since the one before, so the instructions from exec to the main window's
+// map are the sum of the dumps made by the time its map is seen. A top-level
+// window that the program maps in the same breath as the main window (the
+// splash picture) may add its few instructions; nothing is made before the
+// main window maps that is not counted.
+struct Counter {
+    std::string valgrind;
+    std::string folder; // where callgrind writes cg.<pid>.<n>
 };
 
 bool HasTitle(Display* display, Window w, const char* title) {
@@ -146,9 +160,32 @@ void Discard(Display* display) {
     }
 }
 
+// The "summary:" of each dump of `pid` in `folder`, added up, in the order
+// callgrind numbered them, stopping at the first that is missing or not
+// complete yet.
+double DumpedInstructions(const std::string& folder, pid_t pid) {
+    double sum = 0.0;
+    for (int n = 1;; ++n) {
+        std::ifstream dump(folder + "/cg." + std::to_string(pid) + "." + std::to_string(n));
+        std::string line;
+        bool complete = false;
+        while (std::getline(dump, line)) {
+            if (line.rfind("summary:", 0) == 0) {
+                sum += std::strtod(line.c_str() + 8, nullptr);
+                complete = true;
+                break;
+            }
+        }
+        if (!complete)
+            return sum;
+    }
+}
+
 // Starts `program` with HOME and the XDG folders in `home`, waits (at most
-// 30 s) for its main window, then ends it. Nothing when a window did not show.
-std::optional<Start> Launch(const Program& program, const std::string& home) {
+// 30 s, 180 s when counted) for its main window, then ends it. Nothing when
+// a window did not show.
+std::optional<Start> Launch(const Program& program, const std::string& home,
+                            const Counter* counter = nullptr) {
     Display* display = Connection();
     if (display == nullptr)
         return std::nullopt;
@@ -164,7 +201,14 @@ std::optional<Start> Launch(const Program& program, const std::string& home) {
         for (const char* variable : kXdgFolders)
             setenv(variable, (home + "/" + variable).c_str(), 1);
         setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
-        execl(program.path, program.path, static_cast<char*>(nullptr));
+        if (counter != nullptr) {
+            const std::string out = "--callgrind-out-file=" + counter->folder + "/cg.%p";
+            execl(counter->valgrind.c_str(), counter->valgrind.c_str(), "--tool=callgrind", "-q",
+                  out.c_str(), "--dump-before=xcb_map_window", program.path,
+                  static_cast<char*>(nullptr));
+        } else {
+            execl(program.path, program.path, static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     if (child < 0)
@@ -176,7 +220,7 @@ std::optional<Start> Launch(const Program& program, const std::string& home) {
     Start start;
     bool first = false;
     bool shown = false;
-    const auto deadline = begin + std::chrono::seconds(30);
+    const auto deadline = begin + std::chrono::seconds(counter != nullptr ? 180 : 30);
     while (!shown && Clock::now() < deadline) {
         while (!shown && XPending(display) > 0) {
             XEvent event;
@@ -196,6 +240,8 @@ std::optional<Start> Launch(const Program& program, const std::string& home) {
                           [&](Window c) { return HasTitle(display, c, program.mainTitle); })) {
                 start.mainMs = at;
                 start.peakKiB = PeakKiB(child);
+                if (counter != nullptr)
+                    start.instructions = DumpedInstructions(counter->folder, child);
                 shown = true;
             }
         }
@@ -237,7 +283,12 @@ struct Series {
     std::vector<double> first;
     std::vector<double> main;
     std::vector<double> peak;
-    void Add(const Start& s) {
+    std::vector<double> instructions; // millions
+    void Add(const Start& s, bool counted) {
+        if (counted) {
+            instructions.push_back(s.instructions / 1e6);
+            return;
+        }
         first.push_back(s.firstMs);
         main.push_back(s.mainMs);
         peak.push_back(static_cast<double>(s.peakKiB));
@@ -260,10 +311,27 @@ void PrintRow(const char* home, const char* measure, const char* unit,
                 *refMax, Median(ours) / Median(reference), target);
 }
 
+// A start counted by callgrind, in a folder of its own for the dumps.
+std::optional<Start> LaunchCounted(const Program& program, const std::string& home,
+                                   const std::string& valgrind) {
+    char pattern[] = "/tmp/dravontile-callgrind-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr)
+        return std::nullopt;
+    const Counter counter{valgrind, made};
+    std::optional<Start> start = Launch(program, home, &counter);
+    std::error_code error;
+    std::filesystem::remove_all(counter.folder, error);
+    return start;
+}
+
 // Runs `rounds` rounds, each starting both programs in turns of order.
 // Fresh: a new home for every start. Kept: one home per program, started
-// once before the measured rounds. False when a window did not show.
-bool Measure(bool fresh, int rounds, Series& ours, Series& reference) {
+// once before the measured rounds. With `valgrind`, the starts are counted
+// by callgrind instead of timed. False when a window did not show.
+bool Measure(bool fresh, int rounds, Series& ours, Series& reference,
+             const std::string& valgrind = {}) {
+    const bool counted = !valgrind.empty();
     std::string oursHome;
     std::string referenceHome;
     if (!fresh) {
@@ -277,14 +345,16 @@ bool Measure(bool fresh, int rounds, Series& ours, Series& reference) {
     for (int round = 0; round < rounds && ok; ++round) {
         for (int turn = 0; turn < 2 && ok; ++turn) {
             const bool oursNow = (round + turn) % 2 == 0;
+            const Program& program = oursNow ? kDravontile : kReference;
             const std::string home = fresh ? MakeHome() : oursNow ? oursHome : referenceHome;
-            const std::optional<Start> start = Launch(oursNow ? kDravontile : kReference, home);
+            const std::optional<Start> start =
+                counted ? LaunchCounted(program, home, valgrind) : Launch(program, home);
             if (fresh)
                 RemoveHome(home);
             if (!start)
                 ok = false;
             else
-                (oursNow ? ours : reference).Add(*start);
+                (oursNow ? ours : reference).Add(*start, counted);
         }
     }
     if (!fresh) {
@@ -294,19 +364,38 @@ bool Measure(bool fresh, int rounds, Series& ours, Series& reference) {
     return ok;
 }
 
+// valgrind on PATH, when it is there.
+std::string FindValgrind() {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t begin = 0; begin <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', begin), folders.size());
+        const std::string candidate = folders.substr(begin, end - begin) + "/valgrind";
+        if (end > begin && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        begin = end + 1;
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int rounds = 7;
+    int countedRounds = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
             rounds = 1;
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--counted-rounds") == 0 && i + 1 < argc) {
+            countedRounds = std::max(0, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
             kDravontile.path = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--rounds N] [--smoke] [--program PATH]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--rounds N] [--counted-rounds N] [--smoke] [--program PATH]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -314,23 +403,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: no X server in DISPLAY\n");
         return 1;
     }
-    std::printf("%d rounds; median (min-max) of dravontile, of the bare Qt reference, and "
-                "their ratio\n",
-                rounds);
+    const std::string valgrind = countedRounds > 0 ? FindValgrind() : std::string();
+    std::printf("%d rounds timed, %d counted by callgrind; median (min-max) of dravontile, of the "
+                "reference with the same screen, and their ratio\n",
+                rounds, valgrind.empty() ? 0 : countedRounds);
+    if (countedRounds > 0 && valgrind.empty())
+        std::printf("valgrind not found: instructions not counted\n");
     std::printf("%-6s %-13s %34s %34s  %5s   %s\n", "home", "measure", "dravontile", "reference",
                 "ratio", "target");
     for (const bool fresh : {false, true}) {
         Series ours;
         Series reference;
-        if (!Measure(fresh, rounds, ours, reference)) {
+        if (!Measure(fresh, rounds, ours, reference) ||
+            (!valgrind.empty() && !Measure(fresh, countedRounds, ours, reference, valgrind))) {
             std::fprintf(stderr, "bench_startup: a window did not show\n");
             return 1;
         }
         const char* home = fresh ? "fresh" : "kept";
-        PrintRow(home, "first window", "ms", ours.first, reference.first, fresh ? "" : "<= 1.10");
+        PrintRow(home, "first window", "ms", ours.first, reference.first, "");
         PrintRow(home, "main window", "ms", ours.main, reference.main,
-                 fresh ? "<= 1.50" : "<= 1.20");
-        PrintRow(home, "peak memory", "KiB", ours.peak, reference.peak, fresh ? "" : "<= 1.20");
+                 fresh ? "<= 1.10" : "<= 1.00");
+        PrintRow(home, "peak memory", "KiB", ours.peak, reference.peak, fresh ? "" : "<= 1.05");
+        if (!valgrind.empty())
+            PrintRow(home, "instructions", "M", ours.instructions, reference.instructions,
+                     fresh ? "" : "<= 1.05");
     }
     return 0;
 }
