@@ -11,12 +11,21 @@ namespace dravontile {
 
 namespace {
 
-// Writes `bytes` to `file`, opened for writing; false, with the file's
-// error string in `reason`, when any of it did not reach the file.
+constexpr QIODevice::OpenMode kWriteMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+// Writes `bytes` to `file`, opened with kWriteMode; false, with the reason
+// in `reason`, when any of it did not reach the file. A short write is
+// followed by another, which fails with the reason (a full disk, a file
+// size limit) that the short one does not report.
 bool WriteAll(QFileDevice& file, const QByteArray& bytes, QString& reason) {
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        reason = file.errorString();
-        return false;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = file.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) {
+            reason = file.errorString();
+            return false;
+        }
+        written += now;
     }
     return true;
 }
@@ -82,7 +91,7 @@ bool CPrintJob::WriteFile() {
     if (target.exists() && !target.isFile()) {
         // A device or a pipe: nothing to put a whole file in place of.
         QFile file(m_fileName);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(kWriteMode))
             return Fail(file.errorString());
         if (!WriteAll(file, bytes, reason))
             return Fail(reason);
@@ -92,7 +101,7 @@ bool CPrintJob::WriteFile() {
         return true;
     }
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(kWriteMode))
         return Fail(file.errorString());
     if (!WriteAll(file, bytes, reason)) {
         file.cancelWriting();
