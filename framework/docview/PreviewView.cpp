@@ -336,6 +336,11 @@ QPrintPreviewWidget* CPreviewView::BuildPageArea(QWidget* cover) {
     }();
     (void)factoryInstalled;
     m_preview = new PageArea(m_info->m_printer, cover);
+    // An assistive tool that asked while the widget was being made got the
+    // interface of a plain widget: the page area's own replaces it.
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(m_preview);
+        early != nullptr && early->textInterface() == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
     m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
     QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
                      [this](QPrinter* printer) { RenderPages(printer); });
