@@ -8,12 +8,18 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameWnd.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPen>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -96,6 +102,115 @@ private:
     std::function<void()> m_onEscape;
     std::vector<QWidget*> m_chain; // children of this widget
 };
+
+// The page area: Qt's preview of the pages, with a frame round it while it
+// has the keyboard focus, and the text of the pages it shows for assistive
+// tools (PageAreaAccessible).
+class PageArea : public QPrintPreviewWidget {
+public:
+    static constexpr int kFrame = 3; // pixels kept round the pages for the focus frame
+
+    PageArea(QPrinter* printer, QWidget* parent) : QPrintPreviewWidget(printer, parent) {
+        if (layout() != nullptr)
+            layout()->setContentsMargins(kFrame, kFrame, kFrame, kFrame);
+    }
+
+    const QString& Text() const { return m_text; }
+    // The text of the pages shown; tells assistive tools when it changed.
+    void SetText(const QString& text) {
+        if (text == m_text)
+            return;
+        const QString old = m_text;
+        m_text = text;
+        m_cursor = 0;
+        QAccessibleTextUpdateEvent event(this, 0, old, m_text);
+        QAccessible::updateAccessibility(&event);
+    }
+    int Cursor() const { return m_cursor; }
+    void SetCursor(int position) {
+        m_cursor = std::clamp(position, 0, static_cast<int>(m_text.size()));
+        QAccessibleTextCursorEvent event(this, m_cursor);
+        QAccessible::updateAccessibility(&event);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPrintPreviewWidget::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QPrintPreviewWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPrintPreviewWidget::focusOutEvent(event);
+        update();
+    }
+
+private:
+    QString m_text; // the pages shown, lines one a line, pages apart by an empty line
+    int m_cursor = 0;
+};
+
+// What assistive tools see of the page area: a read-only document named
+// after the pages it shows ("Page 1"), whose text (AT-SPI Text) is theirs,
+// line by line.
+class PageAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PageAreaAccessible(PageArea* area) : QAccessibleWidget(area, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return Area()->Cursor(); }
+    void setCursorPosition(int position) override { Area()->SetCursor(position); }
+    QString text(int startOffset, int endOffset) const override {
+        const QString& all = Area()->Text();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = static_cast<int>(all.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Area()->Text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = std::max(offset, characterCount());
+        return {};
+    }
+
+private:
+    PageArea* Area() const { return static_cast<PageArea*>(widget()); }
+};
+
+QAccessibleInterface* PageAreaAccessibleFactory(const QString&, QObject* object) {
+    auto* area = dynamic_cast<PageArea*>(object);
+    return area != nullptr ? new PageAreaAccessible(area) : nullptr;
+}
 
 QWidget* CoveredArea(QWidget* frameWidget) {
     auto* window = qobject_cast<QMainWindow*>(frameWidget);
@@ -198,7 +313,9 @@ QWidget* CPreviewView::BuildBar(QWidget* cover) {
     };
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(entry.text), bar);
-        button->setAutoDefault(false);
+        // Enter presses it as Space does (a push button takes Enter only
+        // when it is a default button).
+        button->setAutoDefault(true);
         button->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus
         const auto action = entry.action;
         QObject::connect(button, &QPushButton::clicked, button,
@@ -213,12 +330,24 @@ QWidget* CPreviewView::BuildBar(QWidget* cover) {
 }
 
 QPrintPreviewWidget* CPreviewView::BuildPageArea(QWidget* cover) {
-    m_preview = new QPrintPreviewWidget(m_info->m_printer, cover);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&PageAreaAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    m_preview = new PageArea(m_info->m_printer, cover);
+    // An assistive tool that asked while the widget was being made got the
+    // interface of a plain widget: the page area's own replaces it.
+    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(m_preview);
+        early != nullptr && early->textInterface() == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
     m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
     QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
                      [this](QPrinter* printer) { RenderPages(printer); });
-    QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover,
-                     [this] { UpdateButtons(); });
+    QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover, [this] {
+        HideLeadingPage();
+        UpdateButtons();
+    });
     return m_preview;
 }
 
@@ -244,6 +373,7 @@ void CPreviewView::ShowPages(QWidget* cover) {
     cover->show();
     cover->raise();
     m_preview->updatePreview();
+    ShowPage(1);
     // The page area as a whole takes the focus; the scrolling view inside
     // it takes none.
     const QList<QWidget*> inside = m_preview->findChildren<QWidget*>();
@@ -269,11 +399,34 @@ void CPreviewView::RenderPages(QPrinter* printer) {
     if (view == nullptr || m_closing)
         return;
     QPainter painter(printer);
+    // Two pages at once show as Qt's facing pages, which set the first page
+    // alone: an empty page before the first pairs the job's pages 1|2, 3|4.
+    if (LeadingPages() != 0)
+        printer->newPage();
     CDC dc(&painter, true);
     QPrinter* jobPrinter = m_info->m_printer;
     m_info->m_printer = printer;
     view->RunPrintLoop(dc, *m_info);
+    m_pageTexts = view->GetPageTexts(*m_info);
     m_info->m_printer = jobPrinter;
+}
+
+int CPreviewView::LeadingPages() const {
+    return m_pages == 2 ? 1 : 0;
+}
+
+void CPreviewView::HideLeadingPage() {
+    auto* view = m_preview->findChild<QGraphicsView*>();
+    if (LeadingPages() == 0 || view == nullptr || view->scene() == nullptr)
+        return;
+    // The empty page is the one item of the top row.
+    QGraphicsItem* top = nullptr;
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    for (QGraphicsItem* item : items)
+        if (item->parentItem() == nullptr && (top == nullptr || item->y() < top->y()))
+            top = item;
+    if (top != nullptr)
+        top->hide();
 }
 
 void CPreviewView::Close() {
@@ -309,11 +462,19 @@ void CPreviewView::OnPreviewPrint() {
 }
 
 int CPreviewView::GetCurrentPage() const {
-    return m_preview != nullptr ? m_preview->currentPage() : 0;
+    return m_preview != nullptr ? std::max(1, m_preview->currentPage() - LeadingPages()) : 0;
 }
 
 int CPreviewView::GetPageCount() const {
-    return m_preview != nullptr ? m_preview->pageCount() : 0;
+    return m_preview != nullptr ? std::max(0, m_preview->pageCount() - LeadingPages()) : 0;
+}
+
+QString CPreviewView::GetPageText(int page) const {
+    return page >= 1 && page <= m_pageTexts.size() ? m_pageTexts.at(page - 1) : QString();
+}
+
+void CPreviewView::ShowPage(int page) {
+    m_preview->setCurrentPage(page + LeadingPages());
 }
 
 QPushButton* CPreviewView::GetButton(int index) const {
@@ -324,22 +485,27 @@ QPushButton* CPreviewView::GetButton(int index) const {
 
 void CPreviewView::OnNextPage() {
     if (GetCurrentPage() + m_pages <= GetPageCount())
-        m_preview->setCurrentPage(GetCurrentPage() + m_pages);
+        ShowPage(GetCurrentPage() + m_pages);
     UpdateButtons();
 }
 
 void CPreviewView::OnPrevPage() {
     if (GetCurrentPage() > 1)
-        m_preview->setCurrentPage(std::max(1, GetCurrentPage() - m_pages));
+        ShowPage(std::max(1, GetCurrentPage() - m_pages));
     UpdateButtons();
 }
 
 void CPreviewView::OnNumPageChange() {
+    // Two pages at once start at an odd page: 1|2, 3|4.
+    const int page =
+        m_pages == 1 ? GetCurrentPage() - (GetCurrentPage() + 1) % 2 : GetCurrentPage();
     m_pages = m_pages == 1 ? 2 : 1;
     m_info->m_nNumPreviewPages = static_cast<UINT>(m_pages);
     if (CPrintSession* session = AfxGetPrintSession())
         session->m_previewPages = m_pages;
     ApplyPages();
+    m_preview->updatePreview(); // with or without the leading empty page
+    ShowPage(page);
     UpdateButtons();
 }
 
@@ -396,6 +562,10 @@ void CPreviewView::UpdateButtons() {
                                      : QStringLiteral("Page %1").arg(page);
     if (m_preview->accessibleName() != name) // each setting tells assistive tools again
         m_preview->setAccessibleName(name);
+    QStringList texts;
+    for (int shown = page; shown <= last; ++shown)
+        texts << GetPageText(shown);
+    static_cast<PageArea*>(m_preview)->SetText(texts.join(QStringLiteral("\n\n")));
 }
 
 } // namespace dravontile

@@ -7,11 +7,13 @@
 // sits above the pages: "&Print...", "&Next Page", "Pre&v Page",
 // "&Two Page" / "&One Page", "Zoom &In", "Zoom &Out" and "&Close" (status
 // prompt: string 61445, "Close print preview mode"), worked by mouse,
-// access keys, and Space once Tab has brought the focus to them. The page
-// area starts with the focus and is named after the pages it shows ("Page
-// 1", "Pages 1-2"); Tab and Shift+Tab go round it and the bar's enabled
-// buttons. The preview holds the keyboard focus throughout, so keys never
-// reach the covered document windows; Escape closes it. Closing
+// access keys, and Enter or Space once Tab has brought the focus to them.
+// Two Page shows pages 1|2, 3|4, ... The page area starts with the focus,
+// framed while it has it; assistive tools see it as a document named after
+// the pages it shows ("Page 1", "Pages 1-2", told again at each change)
+// whose text is the text of those pages (CView::GetPageTexts), line by
+// line. Tab and Shift+Tab go round it and the bar's enabled buttons. The preview holds the keyboard
+// focus throughout, so keys never reach the covered document windows; Escape closes it. Closing
 // makes the previewed view's window the active one again, with the focus
 // on the control that had it before.
 // The pages are drawn by the view's print loop (CView::RunPrintLoop) on the
@@ -28,6 +30,7 @@
 #include "framework/windows/Wnd.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -74,6 +77,9 @@ public:
     // preview through these, as assistive tools do through the widgets.
     int GetCurrentPage() const;
     int GetPageCount() const;
+    // The text of page `page` of the job (CView::GetPageTexts), as the page
+    // area gives it to assistive tools for the pages it shows.
+    QString GetPageText(int page) const;
     QPrintPreviewWidget* GetPreviewWidget() const { return m_preview; }
     QPushButton* GetButton(int index) const;
 
@@ -107,6 +113,11 @@ private:
     void ApplyPages();
     void ApplyZoom();
     void UpdateButtons();
+    // Pages the page area holds before the job's first (Two Page: 1).
+    int LeadingPages() const;
+    void HideLeadingPage();
+    // Shows page `page` of the job (from 1) first.
+    void ShowPage(int page);
     CView* PreviewedView() const;
 
     QPointer<QWidget> m_frameWidget;
@@ -114,6 +125,7 @@ private:
     std::unique_ptr<CPrintInfo> m_info;
     QPrintPreviewWidget* m_preview = nullptr; // child of the preview's widget
     std::vector<QPushButton*> m_buttons;
+    QStringList m_pageTexts;         // the text of each page of the job
     QPointer<QWidget> m_focusBefore; // the view's focused control before the preview
     int m_pages = 1;                 // 1 or 2 pages at once
     int m_zoomState = 0;             // 0 whole page, 1 actual size, 2 twice that

@@ -6,12 +6,15 @@
 #include "framework/docview/Document.h"
 #include "framework/docview/PreviewView.h"
 #include "framework/printing/DC.h"
+#include "framework/printing/PageTextRecorder.h"
 #include "framework/printing/PrintInfo.h"
+#include "framework/printing/PrintJob.h"
 #include "framework/printing/PrintSession.h"
 #include "framework/windows/CreateContext.h"
 #include "framework/windows/FrameWnd.h"
 
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
@@ -106,27 +109,36 @@ void CView::OnFilePrint(UINT commandId) {
         report(info.m_dialogCancelled ? CPrintSession::JobCancelled : CPrintSession::JobFailed);
         return;
     }
-    QPrinter* printer = info.m_printer;
-    if (m_document != nullptr)
-        printer->setDocName(m_document->GetTitle());
+    CPrintJob job(info.m_printer, m_document != nullptr ? m_document->GetTitle() : QString());
     QPainter painter;
-    if (!painter.begin(printer)) {
-        AfxMessageBox(QStringLiteral("Failed to start the print job."), MB_OK | MB_ICONEXCLAMATION);
-        report(CPrintSession::JobFailed);
-        return;
+    bool printed = job.Begin(painter);
+    if (printed) {
+        CDC dc(&painter, true);
+        RunPrintLoop(dc, info);
+        printed = job.End(painter);
     }
-    CDC dc(&painter, true);
-    RunPrintLoop(dc, info);
-    if (!painter.end() || printer->printerState() == QPrinter::Error) {
-        AfxMessageBox(QStringLiteral("The print job failed."), MB_OK | MB_ICONEXCLAMATION);
+    if (!printed) {
+        AfxMessageBox(job.ErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         report(CPrintSession::JobFailed);
         return;
     }
     report(CPrintSession::JobDone);
 }
 
+namespace {
+
+// Ends the page drawn on `device` and starts the next.
+void NextPage(QPaintDevice* device) {
+    if (auto* paged = dynamic_cast<QPagedPaintDevice*>(device))
+        paged->newPage();
+    else if (auto* text = dynamic_cast<CPageTextRecorder*>(device))
+        text->NewPage();
+}
+
+} // namespace
+
 void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {
-    QPrinter* printer = info.m_printer;
+    QPaintDevice* device = dc.GetPainter() != nullptr ? dc.GetPainter()->device() : nullptr;
     OnBeginPrinting(&dc, &info);
     const UINT first = info.GetFromPage();
     const UINT last = info.GetToPage();
@@ -136,13 +148,24 @@ void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {
         OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting)
             break;
-        if (page != first && printer != nullptr)
-            printer->newPage();
-        if (printer != nullptr)
-            info.m_rectDraw = printer->pageLayout().paintRectPixels(printer->resolution());
+        if (page != first)
+            NextPage(device);
+        if (info.m_printer != nullptr && device != nullptr)
+            info.m_rectDraw = info.m_printer->pageLayout().paintRectPixels(device->logicalDpiX());
         OnPrint(&dc, &info);
     }
     OnEndPrinting(&dc, &info);
+}
+
+QStringList CView::GetPageTexts(CPrintInfo& info) {
+    if (info.m_printer == nullptr)
+        return {};
+    CPageTextRecorder recorder(info.m_printer->pageLayout(), info.m_printer->resolution());
+    QPainter painter(&recorder);
+    CDC dc(&painter, true);
+    RunPrintLoop(dc, info);
+    painter.end();
+    return recorder.Pages();
 }
 
 void CView::OnFilePrintPreview() {

@@ -19,6 +19,8 @@
 
 #include "framework/windows/Wnd.h"
 
+#include <QStringList>
+
 namespace dravontile {
 
 class CDC;
@@ -74,22 +76,32 @@ public:
     // session's printer, CPrintSession). Print asks with the Print dialog; the direct print command
     // and print preview take the printer chosen earlier in this run (Print
     // Setup or a Print dialog), else the default printer, without asking,
-    // and ask only when there is none; printing to a printer named by the
+    // and ask only when there is none (a preview asks only when there are
+    // printers to choose from, and never offers a file); printing to a printer named by the
     // command line or the desktop takes that printer, for this job alone
     // (info->m_jobPrinter), and when it cannot be used says so in a
     // message box. FALSE when the user cancels (info->m_dialogCancelled
     // set) or there is no printer.
     BOOL DoPreparePrinting(CPrintInfo* info);
     // ID_FILE_PRINT (with the Print dialog) and ID_FILE_PRINT_DIRECT
-    // (without it): the whole print job. How it ended goes to the
-    // print session's m_lastJob.
+    // (without it): the whole print job, on a device of its own
+    // (CPrintJob). A job that fails is told in a message box naming the
+    // file or printer and the reason. How it ended goes to the print
+    // session's m_lastJob.
     void OnFilePrint(UINT commandId);
     // ID_FILE_PRINT_PREVIEW: the preview in place of the main frame's
     // document area (CPreviewView), once the printer is settled.
     void OnFilePrintPreview();
     // The begin / pages / end part of a job on `dc`, whose painter is active
-    // on `info.m_printer`. Used by printing and by the preview.
+    // on a device with the paper of `info.m_printer`: the printer, the job's
+    // PDF, a preview page or a CPageTextRecorder. Used by printing, by the
+    // preview and by GetPageTexts.
     void RunPrintLoop(CDC& dc, CPrintInfo& info);
+    // The text of each page of the job, one string a page, its lines one a
+    // line, for assistive tools reading the preview. The base draws the
+    // pages (the hooks above) on a CPageTextRecorder and gives the text
+    // drawn; a view whose pages hold text in another form overrides it.
+    virtual QStringList GetPageTexts(CPrintInfo& info);
 
 protected:
     // Makes the view's widget; the base makes a plain QWidget.

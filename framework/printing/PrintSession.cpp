@@ -8,6 +8,7 @@
 #include "framework/printing/PrinterDefaults.h"
 #include "framework/windows/Wnd.h"
 
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -81,12 +82,22 @@ bool CPrintSession::PreparePrinter(CPrintInfo* info,
     }
     if ((info->m_bDirect || info->m_bPreview) && GetPrinterDeviceDefaults())
         return true;
+    // A preview writes nothing: with no printer to choose it shows the paper
+    // set up (Print Setup) without asking, and it never offers a file.
+    if (info->m_bPreview && CPrinterDefaults::ListPrinters().names.isEmpty())
+        return true;
 
+    // Every job's dialog starts at all pages: a range chosen for one job
+    // would be out of place on the next sheet.
+    printer->setPrintRange(QPrinter::AllPages);
+    printer->setPageRanges(QPageRanges());
     if (beforeDialog)
         beforeDialog(info);
     CWnd* main = AfxGetMainWnd();
     QPrintDialog dialog(printer, main != nullptr ? main->GetSafeWidget() : nullptr);
     dialog.setWindowModality(Qt::ApplicationModal);
+    if (info->m_bPreview)
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (info->GetMaxPage() != CPrintInfo::kUnknownPage) {
         dialog.setMinMax(static_cast<int>(info->GetMinPage()),
                          static_cast<int>(info->GetMaxPage()));

@@ -50,7 +50,8 @@ public:
     // orientation, which the next Print, Print Preview and direct print use.
     void RunPrintSetup(QWidget* owner);
     // Finds the printer for a job into info->m_printer (see
-    // CView::DoPreparePrinting); the Print dialog is owned by the main window.
+    // CView::DoPreparePrinting); the Print dialog is owned by the main window
+    // and starts at all pages of the job.
     // `beforeDialog` runs just before the Print dialog opens (only when one
     // opens), so that the view can set the page count the dialog offers.
     bool PreparePrinter(CPrintInfo* info, const std::function<void(CPrintInfo*)>& beforeDialog);

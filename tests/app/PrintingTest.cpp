@@ -9,10 +9,13 @@
 #include "PdfPages.h"
 #include "StubPrinter.h"
 
+#include "engine/RubricToggling.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
+#include "knowledge/ScoreBoard.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -283,6 +286,32 @@ TEST_F(PrintingTest, PrintToAPrinterThatCannotBeUsedSaysSoOnce) {
     EXPECT_EQ(text, "The printer \"NoSuch\" cannot be used.");
     EXPECT_FALSE(QFile::exists(m_pdf));
     EXPECT_EQ(run.Documents().size(), 1u) << "the document opened for printing closes again";
+}
+
+// The preview's page area gives assistive tools the sheet's text: with
+// "34. Brown" ticked, page 1 holds the five lines of the report.
+TEST_F(PrintingTest, ThePreviewPageTextHoldsTheFiveLines) {
+    SetDefaultPrinter(true);
+    ToggleRubric(GetScoreBoard(), 1078);
+    AppRun run({});
+    ASSERT_TRUE(run.Started());
+    run.Command(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = CPreviewView::FromFrame(run.MainFrame());
+    ToggleRubric(GetScoreBoard(), 1078);
+    ASSERT_NE(preview, nullptr);
+    QAccessibleInterface* reader =
+        QAccessible::queryAccessibleInterface(preview->GetPreviewWidget());
+    ASSERT_NE(reader, nullptr);
+    QAccessibleTextInterface* text = reader->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QStringList lines = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
+    for (const char* line :
+         {"[Nitricum Acidum 12X, 12C, 30X, 30C]", "[Lilium Tigrinum  12X, 12C, 30X, 30C]",
+          "[Secale Cor 12X, 12C, 30X, 30C, 200C]", "[Silicea      12X, 12C, 30X, 30C, 200C]",
+          "[Sepia    9C, 12X, 12C, 30X, 30C, 200C]"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << " in\n"
+                                                             << lines.join('\n').toStdString();
+    QTest::mouseClick(preview->GetButton(CPreviewView::CloseButton), Qt::LeftButton);
 }
 
 } // namespace

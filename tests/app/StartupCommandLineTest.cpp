@@ -171,7 +171,9 @@ TEST(StartupCommandLineTest, PrintingExitStatusFollowsTheJob) {
     {
         auto message = AcceptMessageBox();
         AppRun run({"/p", file});
-        EXPECT_EQ(message->text, "Failed to start the print job.");
+        EXPECT_EQ(message->text, QStringLiteral("\"case.dvn\" could not be printed to the file "
+                                                "\"%1\": No such file or directory.")
+                                     .arg(unwritable));
         EXPECT_FALSE(run.Started());
         EXPECT_EQ(run.App().m_startupExitCode, 1);
     }

@@ -6,6 +6,11 @@
 #      status 1 and one line on standard error;
 #   2. print with no printer installed: the Print dialog; cancelled, the
 #      launcher ends with status 0;
+#   2b. print into a file that takes no byte (print.pdf being /dev/full):
+#      the overwrite question answered Yes, the program's message box; the
+#      launcher ends with status 1; then print again, in the same program,
+#      into print.pdf, now a healthy file (chosen: no dialog): status 0
+#      and a whole PDF file;
 #   3. printto a printer that does not exist with no program running: the
 #      launcher starts one (hidden), which shows the message box and ends;
 #      the launcher ends with status 1.
@@ -57,6 +62,31 @@ e2e_screenshot print-dialog
 e2e_key "$dialog" Escape
 e2e_wait_exit "$launcher" >/dev/null
 [ "$E2E_STATUS" = 0 ] || e2e_fail "print cancelled: launcher status $E2E_STATUS, expected 0"
+e2e_running "$program" || e2e_fail "the program ended"
+
+# 2b.
+ln -s /dev/full print.pdf
+e2e_start "$DRAVONTILE_LAUNCHER" print case.dvn
+launcher=$E2E_LAST_PID
+dialog=$(e2e_wait_window "Print")
+e2e_key "$dialog" Return
+# The question comes over the dialog, titled as it is.
+two_asking() { [ "$(e2e_search --onlyvisible --name '^Print$' | wc -l)" -ge 2 ]; }
+e2e_wait_for two_asking
+sleep 0.3
+xdotool key y
+box=$(e2e_wait_window "Dravontile")
+e2e_screenshot print-failed
+e2e_key "$box" Return
+e2e_wait_exit "$launcher" >/dev/null
+[ "$E2E_STATUS" = 1 ] || e2e_fail "print into /dev/full: launcher status $E2E_STATUS, expected 1"
+rm print.pdf
+# The file chosen in the dialog stays chosen: no dialog this time.
+e2e_start "$DRAVONTILE_LAUNCHER" print case.dvn
+launcher=$E2E_LAST_PID
+e2e_wait_exit "$launcher" >/dev/null
+[ "$E2E_STATUS" = 0 ] || e2e_fail "print after a failed job: launcher status $E2E_STATUS, expected 0"
+tail -c 7 print.pdf | grep -q '%%EOF' || e2e_fail "print.pdf after a failed job is not a whole PDF file"
 e2e_running "$program" || e2e_fail "the program ended"
 kill -TERM "$program"
 e2e_wait_exit "$program" >/dev/null

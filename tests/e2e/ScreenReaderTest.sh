@@ -167,13 +167,8 @@ step "Print Preview"
 e2e_key "$main" F10
 e2e_wait_for menu_shown
 e2e_key "$main" v
-# With no print service, preview asks once for a printer: Print to File.
-if ! { command -v lpstat >/dev/null && lpstat -r >/dev/null 2>&1; }; then
-  printer=$(e2e_wait_window "Print")
-  e2e_key "$printer" Return
-  e2e_wait_window_gone "Print"
-fi
-page_focused() { [ "$(e2e_a11y focused)" = $'filler\tPage 1' ]; }
+# With no print service the preview asks nothing: a preview writes no file.
+page_focused() { [ "$(e2e_a11y focused)" = $'document frame\tPage 1' ]; }
 e2e_within page_focused || e2e_fail "the page area \"Page 1\" has no focus: $(e2e_a11y focused)"
 preview_buttons=("Print..." "Next Page" "Prev Page" "Two Page" "Zoom In" "Zoom Out" "Close")
 # has_button NAME: the dump preview has push button NAME.

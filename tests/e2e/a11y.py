@@ -3,6 +3,8 @@ way a screen reader sees them; for the end-to-end tests, on X11 and Wayland.
 
     a11y.py PID frame TITLE         waits for a top-level window TITLE
     a11y.py PID text NAME           the text of the text box NAME
+    a11y.py PID document NAME       the text of the document NAME (such as
+                                    the print preview's pages), line by line
     a11y.py PID checked NAME        "checked" or "unchecked", check box NAME
     a11y.py PID focused             "ROLE<tab>NAME" of the focused control
     a11y.py PID place ROLE NAME     "X Y W H" of a control, in pixels of its
@@ -187,6 +189,21 @@ def main():
                        lambda: find(pid, lambda n: n.get_role() == Atspi.Role.TEXT
                                     and n.get_name() == args[0]))
         print(Atspi.Text.get_text(box, 0, Atspi.Text.get_character_count(box)))
+    elif command == "document":
+        doc = wait_for(f'document "{args[0]}"',
+                       lambda: find(pid, lambda n: n.get_role() in (
+                           Atspi.Role.DOCUMENT_FRAME, Atspi.Role.DOCUMENT_TEXT)
+                           and n.get_name() == args[0]))
+        # Line by line, as a screen reader reads it (Qt 6.4 answers the
+        # boundary form of the question, not the granularity one).
+        count = Atspi.Text.get_character_count(doc)
+        offset = 0
+        while offset < count:
+            line = Atspi.Text.get_text_at_offset(doc, offset, Atspi.TextBoundaryType.LINE_START)
+            print(line.content.rstrip("\n"))
+            if line.end_offset <= offset:
+                break
+            offset = line.end_offset
     elif command == "checked":
         box = wait_for(f'check box "{args[0]}"',
                        lambda: find(pid, lambda n: n.get_role() == Atspi.Role.CHECK_BOX

@@ -1,20 +1,28 @@
 // Print preview inside the main frame: one empty page for a view that draws
 // nothing, its bar's buttons, one or two pages as the application remembers,
 // the keyboard kept to the preview and given back, printing from the
-// preview, a preview without a printer, and the preview ending with its
+// preview, a preview without a printer, Two Page's pairs, Enter on the
+// buttons, the pages' text for assistive tools, and the preview ending with its
 // document window or the program. The printer is a PDF file
 // supplied as the default printer.
 
+#include "FileBytes.h"
 #include "ModalWatch.h"
 #include "PdfPages.h"
 #include "StubPrinter.h"
 #include "StubPrintingView.h"
 #include "StubShellFixture.h"
+#include "TextPagesView.h"
 
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/PreviewView.h"
 #include "framework/printing/PrinterDefaults.h"
 
+#include <QAccessible>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPrintDialog>
@@ -27,7 +35,9 @@
 namespace dravontile {
 namespace {
 
+using test::ReadBytes;
 using test::WhenModal;
+using test::WriteBytes;
 
 // A printing view holding one text box.
 class TextBoxView : public CStubPrintingView {
@@ -162,6 +172,13 @@ TEST_F(PrintPreviewTest, KeepsTheKeyboardAndGivesItBackToTheSameView) {
     const std::size_t documents = DocumentCount();
     EXPECT_EQ(QApplication::focusWidget(), preview->GetPreviewWidget());
     EXPECT_EQ(preview->GetPreviewWidget()->accessibleName(), QStringLiteral("Page 1"));
+    // The focused page area is framed in the highlight colour.
+    const auto frameColour = [&] {
+        const QImage image = preview->GetPreviewWidget()->grab().toImage();
+        return image.pixelColor(1, image.height() / 2);
+    };
+    const QColor highlight = preview->GetPreviewWidget()->palette().color(QPalette::Highlight);
+    EXPECT_EQ(frameColour(), highlight);
     QStringList round;
     for (int i = 0; i < 6; ++i) {
         Press(Qt::Key_Tab);
@@ -170,6 +187,7 @@ TEST_F(PrintPreviewTest, KeepsTheKeyboardAndGivesItBackToTheSameView) {
     }
     EXPECT_EQ(round,
               (QStringList{"&Print...", "&Two Page", "Zoom &In", "&Close", "pages", "&Print..."}));
+    EXPECT_NE(frameColour(), highlight); // the focus on a button: no frame
     Press(Qt::Key_X);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -213,11 +231,150 @@ TEST_F(PrintPreviewTest, PrintButtonPrintsThroughThePrintDialog) {
     EXPECT_EQ(PdfPageCount(m_pdf), 1);
 }
 
-TEST_F(PrintPreviewTest, WithoutAPrinterAsksAndEndsAtOnceWhenCancelled) {
+// With printers but no default one the Print dialog asks which, offering
+// no file; cancelled, the preview ends at once. With no printer at all
+// nothing is asked: the preview shows the paper set up.
+TEST_F(PrintPreviewTest, WithoutADefaultPrinterAsksForOneAndNeverForAFile) {
     SetDefaultPrinter(false);
     ASSERT_TRUE(Start(&CStubPrintingView::runtimeClass));
-    auto came = WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    CPrinterDefaults::SetLister([] {
+        return CPrinterDefaults::PrinterList{{QStringLiteral("Lab")}, QString()};
+    });
+    auto offered = std::make_shared<QStringList>();
+    auto came = WhenModal([offered](QWidget* dialog) {
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < printers->count(); ++i)
+                *offered << printers->itemText(i);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
     Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(came->came);
+    EXPECT_FALSE(offered->contains(QStringLiteral("Print to File (PDF)")))
+        << offered->join(", ").toStdString();
+    EXPECT_EQ(Preview(), nullptr);
+
+    CPrinterDefaults::SetLister([] { return CPrinterDefaults::PrinterList{}; });
+    m_app.GetPrintSession().GetPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    m_app.GetPrintSession().GetPrinter()->setOutputFileName(m_pdf);
+    WriteBytes(m_pdf, "kept");
+    Command(ID_FILE_PRINT_PREVIEW); // a dialog or a question left open would hang here
+    EXPECT_NE(Preview(), nullptr);
+    EXPECT_EQ(ReadBytes(m_pdf), "kept");
+    CPrinterDefaults::SetLister({});
+}
+
+// Two Page shows 1|2, then 3|4; the page area's name and, for assistive
+// tools, its text say which pages show.
+TEST_F(PrintPreviewTest, TwoPageShowsOneAndTwoSideBySideAndTellsTheirText) {
+    SetDefaultPrinter(true);
+    TextPagesView::s_pages = 4;
+    ASSERT_TRUE(Start(&TextPagesView::runtimeClass));
+    Show();
+    Command(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    QPrintPreviewWidget* area = preview->GetPreviewWidget();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(area);
+    ASSERT_NE(reader, nullptr);
+    QAccessibleTextInterface* text = reader->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto shown = [reader, text] {
+        return reader->text(QAccessible::Name) + QStringLiteral(": ") +
+               text->text(0, text->characterCount());
+    };
+    const QString page1 = "Page 1, line 1\nPage 1, line 2\nPage 1, line 3\nPage 1, line 4\n"
+                          "Page 1, line 5\n";
+    EXPECT_EQ(reader->role(), QAccessible::Document);
+    EXPECT_TRUE(shown().startsWith("Page 1: " + page1)) << shown().toStdString();
+    EXPECT_EQ(preview->GetPageCount(), 4);
+
+    QTest::mouseClick(preview->GetButton(CPreviewView::NumPageButton), Qt::LeftButton);
+    EXPECT_EQ(preview->GetPageCount(), 4);
+    EXPECT_EQ(preview->GetCurrentPage(), 1);
+    EXPECT_TRUE(shown().startsWith("Pages 1-2: " + page1)) << shown().toStdString();
+    EXPECT_TRUE(shown().contains("\n\nPage 2, line 1\n")) << shown().toStdString();
+    // On the screen: the job's pages 1 and 2 side by side, nothing on their
+    // left or above; the page area holds Qt's pages in order.
+    auto* view = area->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    const auto onScreen = [view] {
+        QStringList places;
+        const QRect viewport = view->viewport()->rect();
+        const QList<QGraphicsItem*> items = view->scene()->items(Qt::AscendingOrder);
+        for (int i = 0; i < items.size(); ++i) {
+            const QPoint centre =
+                view->mapFromScene(items[i]->sceneBoundingRect()).boundingRect().center();
+            if (items[i]->isVisible() && viewport.contains(centre))
+                places << QStringLiteral("%1 at %2")
+                              .arg(i)
+                              .arg(centre.x() < viewport.center().x() ? "left" : "right");
+        }
+        return places.join(", ");
+    };
+    EXPECT_EQ(onScreen(), "1 at left, 2 at right");
+    QTest::mouseClick(preview->GetButton(CPreviewView::NextButton), Qt::LeftButton);
+    EXPECT_EQ(preview->GetCurrentPage(), 3);
+    EXPECT_TRUE(shown().startsWith("Pages 3-4: Page 3, line 1\n")) << shown().toStdString();
+    EXPECT_EQ(onScreen(), "3 at left, 4 at right");
+    EXPECT_FALSE(preview->GetButton(CPreviewView::NextButton)->isEnabled());
+    QTest::mouseClick(preview->GetButton(CPreviewView::NumPageButton), Qt::LeftButton);
+    EXPECT_TRUE(shown().startsWith("Page 3: Page 3, line 1\n")) << shown().toStdString();
+}
+
+// Enter presses each button of the bar as a click does; Return too.
+TEST_F(PrintPreviewTest, EnterPressesEachButton) {
+    SetDefaultPrinter(true);
+    TextPagesView::s_pages = 3;
+    ASSERT_TRUE(Start(&TextPagesView::runtimeClass));
+    Show();
+    Command(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    QPrintPreviewWidget* area = preview->GetPreviewWidget();
+    const auto state = [&] {
+        CPreviewView* now = Preview();
+        if (now == nullptr)
+            return QStringLiteral("closed");
+        return QStringLiteral("page %1, %2, zoom %3")
+            .arg(now->GetCurrentPage())
+            .arg(now->GetButton(CPreviewView::NumPageButton)->text())
+            .arg(area->zoomMode() == QPrintPreviewWidget::FitInView
+                     ? QStringLiteral("fit")
+                     : QString::number(area->zoomFactor()));
+    };
+    const struct {
+        CPreviewView::Button button;
+        Qt::Key key;
+        const char* after;
+    } rows[] = {
+        {CPreviewView::NextButton, Qt::Key_Enter, "page 2, &Two Page, zoom fit"},
+        {CPreviewView::PrevButton, Qt::Key_Return, "page 1, &Two Page, zoom fit"},
+        {CPreviewView::NumPageButton, Qt::Key_Enter, "page 1, &One Page, zoom fit"},
+        {CPreviewView::NumPageButton, Qt::Key_Return, "page 1, &Two Page, zoom fit"},
+        {CPreviewView::ZoomInButton, Qt::Key_Enter, "page 1, &Two Page, zoom 1"},
+        {CPreviewView::ZoomOutButton, Qt::Key_Enter, "page 1, &Two Page, zoom fit"},
+        {CPreviewView::CloseButton, Qt::Key_Enter, "closed"},
+    };
+    for (const auto& row : rows) {
+        QPushButton* button = preview->GetButton(row.button);
+        SCOPED_TRACE(button->text().toStdString());
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, row.key);
+        EXPECT_EQ(state(), row.after);
+    }
+
+    // Print...: the Print dialog, once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Command(ID_FILE_PRINT_PREVIEW);
+    preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    auto came = WhenModal([](QWidget* dialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    preview->GetButton(CPreviewView::PrintButton)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(preview->GetButton(CPreviewView::PrintButton), Qt::Key_Enter);
     EXPECT_TRUE(came->came);
     EXPECT_EQ(Preview(), nullptr);
 }
