@@ -109,6 +109,9 @@ BOOL CDravontileApp::InitInstance() {
     mainFrame->OnIdleUpdateCmdUI();
     mainFrame->FitToForm();
     mainFrame->ShowWindow(m_nCmdShow);
+    // A damaged settings file set aside is told where it holds nothing up.
+    if (const QString notice = GetSettingsNotice(); !notice.isEmpty())
+        mainFrame->GetStatusBar().SetMessageText(notice);
     return TRUE;
 }
 
