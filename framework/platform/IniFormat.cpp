@@ -8,6 +8,33 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// The one-letter escapes of a value: "\n" is a line break.
+constexpr struct {
+    char letter;
+    char16_t meant;
+} kEscapes[] = {{'a', u'\a'}, {'b', u'\b'}, {'f', u'\f'}, {'n', u'\n'}, {'r', u'\r'},
+                {'t', u'\t'}, {'v', u'\v'}, {'"', u'"'},  {'\\', u'\\'}};
+
+// The character "\<code>" stands for, or a null one when none.
+QChar EscapedCharacter(char16_t code) {
+    if (code == u'?' || code == u'\'')
+        return QChar(code);
+    for (const auto& escape : kEscapes) {
+        if (code == static_cast<char16_t>(escape.letter))
+            return QChar(escape.meant);
+    }
+    return QChar();
+}
+
+// The letter that escapes `ch` in a value ('n' for a line break), or 0.
+char EscapeLetter(char16_t ch) {
+    for (const auto& escape : kEscapes) {
+        if (ch == escape.meant)
+            return escape.letter;
+    }
+    return 0;
+}
+
 bool IsBlank(QChar ch) {
     return ch == u' ' || ch == u'\t';
 }
@@ -102,50 +129,26 @@ QString UnescapeValue(QStringView text) {
             if (++i >= size)
                 break;
             const char16_t code = text[i++].unicode();
-            switch (code) {
-            case u'a':
-                result += u'\a';
-                break;
-            case u'b':
-                result += u'\b';
-                break;
-            case u'f':
-                result += u'\f';
-                break;
-            case u'n':
-                result += u'\n';
-                break;
-            case u'r':
-                result += u'\r';
-                break;
-            case u't':
-                result += u'\t';
-                break;
-            case u'v':
-                result += u'\v';
-                break;
-            case u'"':
-            case u'?':
-            case u'\'':
-            case u'\\':
-                result += QChar(code);
-                break;
-            case u'x':
-                if (i < size && HexValue(text[i]) >= 0) {
-                    char32_t value = 0;
-                    while (i < size && HexValue(text[i]) >= 0)
-                        value = (value << 4) + static_cast<char32_t>(HexValue(text[i++]));
-                    AppendCodePoint(result, value);
-                }
-                break;
-            default:
-                if (code >= u'0' && code <= u'7') {
-                    char32_t value = code - u'0';
-                    while (i < size && text[i] >= u'0' && text[i] <= u'7')
-                        value = (value << 3) + (text[i++].unicode() - u'0');
-                    AppendCodePoint(result, value);
-                }
-                break; // any other escaped character is dropped with its "\"
+            if (const QChar meant = EscapedCharacter(code); !meant.isNull()) {
+                result += meant;
+                chopLimit = result.size();
+                continue;
+            }
+            // "\x" and hexadecimal digits, "\" and octal digits; any other
+            // escaped character is dropped with its "\".
+            const int base = code == u'x' ? 16 : code >= u'0' && code <= u'7' ? 8 : 0;
+            const auto digit = [&](QChar c) {
+                const int value = HexValue(c);
+                return value < base ? value : -1;
+            };
+            if (base == 8)
+                --i; // the first digit is the code itself
+            if (base != 0 && i < size && digit(text[i]) >= 0) {
+                char32_t value = 0;
+                while (i < size && digit(text[i]) >= 0)
+                    value = value * static_cast<char32_t>(base) +
+                            static_cast<char32_t>(digit(text[i++]));
+                AppendCodePoint(result, value);
             }
             chopLimit = result.size();
         } else if (ch == u'"') {
@@ -214,51 +217,21 @@ void AppendEscapedValue(QByteArray& out, const QString& value) {
             continue;
         }
         escapeNextIfDigit = false;
-        const char* escape = nullptr;
-        switch (ch) {
-        case u'\0':
-            escape = "\\0";
+        if (ch == u'\0') {
+            flush();
+            out += "\\0";
             escapeNextIfDigit = true;
-            break;
-        case u'\a':
-            escape = "\\a";
-            break;
-        case u'\b':
-            escape = "\\b";
-            break;
-        case u'\f':
-            escape = "\\f";
-            break;
-        case u'\n':
-            escape = "\\n";
-            break;
-        case u'\r':
-            escape = "\\r";
-            break;
-        case u'\t':
-            escape = "\\t";
-            break;
-        case u'\v':
-            escape = "\\v";
-            break;
-        case u'"':
-            escape = "\\\"";
-            break;
-        case u'\\':
-            escape = "\\\\";
-            break;
-        default:
-            if (ch <= 0x1F) {
-                flush();
-                out += "\\x" + QByteArray::number(ch, 16);
-                escapeNextIfDigit = true;
-            } else {
-                plain += qch;
-            }
-            continue;
+        } else if (const char letter = EscapeLetter(ch); letter != 0) {
+            flush();
+            out += '\\';
+            out += letter;
+        } else if (ch <= 0x1F) {
+            flush();
+            out += "\\x" + QByteArray::number(ch, 16);
+            escapeNextIfDigit = true;
+        } else {
+            plain += qch;
         }
-        flush();
-        out += escape;
     }
     flush();
     if (needsQuotes || (start < out.size() && (out.at(start) == ' ' || out.back() == ' '))) {
