@@ -100,12 +100,12 @@ CSettingsStore::LoadResult CSettingsStore::Load() {
     const QString shown = CFileName::ForDisplay(m_filePath);
     if (result == LoadResult::Damaged) {
         if (CDocumentFile::WriteWhole(BackupPath(), bytes))
-            m_loadNotice = QStringLiteral("The settings file %1 was damaged: what could be read "
-                                          "of it is used, and the file as it was is kept as %2.")
-                               .arg(shown, CFileName::ForDisplay(BackupPath()));
+            m_loadNotice = QStringLiteral("The settings file was damaged: what could be read is "
+                                          "used; the file as it was is kept as %1.")
+                               .arg(CFileName::ForDisplay(BackupPath()));
         else
             m_loadNotice = QStringLiteral("The settings file %1 is damaged: what could be read "
-                                          "of it is used.")
+                                          "is used.")
                                .arg(shown);
     } else if (result == LoadResult::TooLarge) {
         m_loadNotice = QStringLiteral("The settings file %1 is larger than %2 MB: only its start "

@@ -129,9 +129,10 @@ public:
     // damaged file is copied to BackupPath() at once.
     LoadResult Load();
     // What the last Load found that the user should be told, as one line
-    // naming the file; empty when there is nothing to tell:
-    //   "The settings file <path> was damaged: what could be read of it is
-    //    used, and the file as it was is kept as <path>.bak."
+    // naming the file (short enough for a status bar); empty when there is
+    // nothing to tell:
+    //   "The settings file was damaged: what could be read is used; the file
+    //    as it was is kept as <path>.bak."
     //   "The settings file <path> is larger than 64 MB: only its start is
     //    read, and it is not written."
     const QString& GetLoadNotice() const { return m_loadNotice; }

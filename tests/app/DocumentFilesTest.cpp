@@ -436,9 +436,8 @@ TEST_F(DocumentFilesTest, DamagedSettingsKeepTheirReadableEntries) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
     const QByteArray damaged("[Recent File List]\nFile1=/x.dvn\n\0\xff\xfe garbage", 40);
     WriteBytes(settings, damaged);
-    const QString notice = "The settings file " + settings +
-                           " was damaged: what could be read of it is used, and the file as it "
-                           "was is kept as " +
+    const QString notice = "The settings file was damaged: what could be read is used; the file "
+                           "as it was is kept as " +
                            settings + ".bak.";
     {
         testing::internal::CaptureStderr();

@@ -456,9 +456,8 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAtOnceAndTheUserTold) {
     EXPECT_EQ(ReadBytes(path + ".bak"), damaged);
     EXPECT_EQ(ReadBytes(path), damaged); // written over only at exit
     EXPECT_EQ(store.GetLoadNotice(),
-              "The settings file " + path +
-                  " was damaged: what could be read of it is used, and the file as it was is "
-                  "kept as " +
+              "The settings file was damaged: what could be read is used; the file as it was "
+              "is kept as " +
                   path + ".bak.");
     // Said once: the file written at exit is good.
     ASSERT_TRUE(store.Save());
