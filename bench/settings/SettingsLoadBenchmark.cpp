@@ -23,6 +23,12 @@ QString WriteFile(const QTemporaryDir& folder, int count) {
     return path;
 }
 
+// 10,000 to 100,000 values, timed in milliseconds, with the fit to O(n).
+void Sizes(benchmark::internal::Benchmark* run) {
+    run->Arg(10000)->Arg(40000)->Arg(100000);
+    run->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void BM_LoadSettings(benchmark::State& state) {
     const QTemporaryDir folder;
     const QString path = WriteFile(folder, static_cast<int>(state.range(0)));
@@ -36,12 +42,7 @@ void BM_LoadSettings(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadSettings)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadSettings)->Apply(Sizes);
 
 void BM_UpdateSettingsAtExit(benchmark::State& state) {
     const QTemporaryDir folder;
@@ -60,12 +61,7 @@ void BM_UpdateSettingsAtExit(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UpdateSettingsAtExit)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_UpdateSettingsAtExit)->Apply(Sizes);
 
 } // namespace
 } // namespace dravontile
