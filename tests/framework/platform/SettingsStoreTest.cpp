@@ -378,10 +378,11 @@ TEST_F(SettingsStoreTest, AByteOrderMarkAtTheTopIsReadAsNothing) {
 }
 
 TEST_F(SettingsStoreTest, NoTemporaryFolderIsNeeded) {
-    // TMPDIR where nothing can be made, as with a full /tmp.
-    WriteBytes(PathOf("not-a-folder"), "x");
+    // TMPDIR a folder where nothing can be made, by any user (the superuser
+    // too), as with a full /tmp.
     const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(PathOf("not-a-folder/tmp")));
+    qputenv("TMPDIR", "/proc/self");
+    ASSERT_FALSE(QTemporaryDir().isValid());
     WriteBytes(PathOf("Dravontile.conf"), kGoodFile);
     CSettingsStore store(PathOf("Dravontile.conf"));
     const CSettingsStore::LoadResult loaded = store.Load();
