@@ -119,6 +119,9 @@ BOOL CDravontileApp::InitInstance() {
         if (AfxGetApp() == this)
             RegisterShellFileTypes(TRUE);
     });
+    // A damaged settings file set aside is told where it holds nothing up.
+    if (const QString notice = GetSettingsNotice(); !notice.isEmpty())
+        mainFrame->GetStatusBar().SetMessageText(notice);
     return TRUE;
 }
 

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace dravontile {
 
 namespace {
@@ -105,6 +107,8 @@ void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
         return;
     // A missing, unreadable or damaged file reads as empty: never a failed start.
     m_settings->Load();
+    if (const QString& notice = m_settings->GetLoadNotice(); !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toLocal8Bit().constData());
     m_recentFileList->ReadList(*m_settings);
     m_printSession.m_previewPages =
         m_settings->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"), 0);
@@ -113,12 +117,18 @@ void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
 void CWinApp::SaveStdProfileSettings() {
     if (m_settings == nullptr)
         return;
-    if (m_recentFileList != nullptr)
-        m_recentFileList->WriteList(*m_settings);
-    if (m_printSession.m_previewPages != 0)
-        m_settings->WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
-                                    m_printSession.m_previewPages);
-    m_settings->Save();
+    // Onto the file as another program may have left it meanwhile.
+    m_settings->Update([this](CSettingsStore& store) {
+        if (m_recentFileList != nullptr)
+            m_recentFileList->MergeList(store);
+        if (m_printSession.m_previewPages != 0)
+            store.WriteProfileInt(QStringLiteral("Settings"), QStringLiteral("PreviewPages"),
+                                  m_printSession.m_previewPages);
+    });
+}
+
+QString CWinApp::GetSettingsNotice() const {
+    return m_settings != nullptr ? m_settings->GetLoadNotice() : QString();
 }
 
 void CWinApp::AddToRecentFileList(const CString& path) {

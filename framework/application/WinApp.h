@@ -90,10 +90,17 @@ public:
     // <company>/<GetAppName()> (see CSettingsStore); LoadStdProfileSettings
     // reads the recent-file list and "PreviewPages" from it; ExitInstance
     // writes both back (SaveStdProfileSettings), except after an unregister
-    // run. Without SetRegistryKey nothing is read or written.
+    // run: onto the file as it is then, with this session's opens in front
+    // of the recent files another program may have stored meanwhile
+    // (CSettingsStore::Update, CRecentFileList::MergeList). Without
+    // SetRegistryKey nothing is read or written.
     void SetRegistryKey(const CString& company);
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
     void SaveStdProfileSettings();
+    // What reading the settings found that the user should be told (a
+    // damaged file set aside, see CSettingsStore::GetLoadNotice), already
+    // written to standard error; empty when nothing.
+    QString GetSettingsNotice() const;
     // The recent-file list behind commands 57616 and on (ID_FILE_MRU_FILE1);
     // nullptr before LoadStdProfileSettings. Owned by the application.
     CRecentFileList* GetRecentFileList() const override { return m_recentFileList.get(); }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,19 +107,69 @@ bool WriteAll(int fd, const QByteArray& contents) {
     return true;
 }
 
+// The temporary file a save writes before it takes the file's place:
+//     "." + the file's name (its first 200 bytes) + ".tmp-" + 8 random
+//     characters of [0-9a-z]
+// e.g. ".case.dvn.tmp-x0byu7ua". Only a name of this form is ever taken for
+// one left behind by a save that never ended (see RemoveStaleTemporaries).
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr int kTemporaryRandomLength = 8;
+// A temporary file untouched for this long is no save in progress.
+constexpr int kStaleTemporarySeconds = 60;
+
+QByteArray TemporaryName(const QByteArray& name) {
+    QByteArray random(kTemporaryRandomLength, '0');
+    quint64 bits = QRandomGenerator::global()->generate64();
+    for (char& digit : random) {
+        digit = "0123456789abcdefghijklmnopqrstuvwxyz"[bits % 36];
+        bits /= 36;
+    }
+    return '.' + name.first(std::min<qsizetype>(name.size(), 200)) + kTemporaryInfix + random;
+}
+
+bool IsTemporaryName(const char* entry) {
+    const QByteArrayView name(entry);
+    const qsizetype suffix = qsizetype(sizeof kTemporaryInfix - 1) + kTemporaryRandomLength;
+    if (name.size() < 2 + suffix || name[0] != '.' ||
+        !name.sliced(name.size() - suffix).startsWith(kTemporaryInfix))
+        return false;
+    return std::all_of(name.end() - kTemporaryRandomLength, name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Deletes from `folder` the temporary files of saves that never ended (the
+// program was killed while writing): regular files of this user, named as
+// TemporaryName makes them, unchanged for kStaleTemporarySeconds. Nothing
+// else is touched, and a failure changes nothing for the save.
+void RemoveStaleTemporaries(const QByteArray& folder) {
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return;
+    const int dirFd = ::dirfd(dir);
+    const time_t before = ::time(nullptr) - kStaleTemporarySeconds;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        struct stat status {};
+        if (::fstatat(dirFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_mtime < before)
+            ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Writes `contents` to a new hidden file beside `target` and renames it over
 // `target`. Returns 0, or the errno of the step that failed, having removed
 // the new file. A new file gets the permissions 0666 less the umask; a
-// replaced one keeps its own.
+// replaced one keeps its own. After a save, stale temporary files of earlier
+// saves in the folder go.
 int ReplaceWhole(const QByteArray& target, const QByteArray& contents) {
     const QByteArray folder = FolderOf(target);
     const QByteArray name = target.sliced(target.lastIndexOf('/') + 1);
-    // Short enough to fit beside any name the folder can hold.
-    const QByteArray stem = folder + "/." + name.first(std::min<qsizetype>(name.size(), 200)) + '.';
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temporary = folder + '/' + TemporaryName(name);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                     0666);
         if (fd < 0 && errno != EEXIST)
@@ -139,6 +191,8 @@ int ReplaceWhole(const QByteArray& target, const QByteArray& contents) {
     }
     if (!ok)
         ::unlink(temporary.constData());
+    else
+        RemoveStaleTemporaries(folder);
     return cause;
 }
 

@@ -22,7 +22,12 @@ public:
     // crash, a full disk or any other failure never leaves a damaged or
     // shortened file where a good one stood, and a failed write to a new name
     // leaves no half-made file behind. A symbolic link is followed: the file
-    // it points to is replaced.
+    // it points to is replaced. The temporary file is named
+    // ".<name>.tmp-<8 characters of [0-9a-z]>"; once a write has succeeded,
+    // every file of that form in the folder that belongs to this user and
+    // has not changed for a minute is deleted: it was left by a save that
+    // was cut short (the program killed while writing). No other file is
+    // ever touched.
     //
     // Fails, filling `error` (when not null) with the cause and returning
     // false, when: the name is empty or not a possible file name

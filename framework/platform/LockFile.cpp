@@ -1,7 +1,9 @@
 #include "framework/platform/LockFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dravontile {
@@ -17,16 +19,26 @@ struct flock WholeFileWriteLock() {
 
 } // namespace
 
-CLockFile::CLockFile(const QByteArray& native) {
+CLockFile::CLockFile(const QByteArray& native) : CLockFile(native, 0) {}
+
+CLockFile::CLockFile(const QByteArray& native, int waitMs) {
     m_descriptor = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_descriptor < 0)
         return;
-    struct flock lock = WholeFileWriteLock();
-    if (::fcntl(m_descriptor, F_OFD_SETLK, &lock) == 0) {
-        m_state = State::Held;
-        return;
+    // Polled rather than waited for with F_OFD_SETLKW, which has no time limit.
+    constexpr auto kPoll = std::chrono::milliseconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        struct flock lock = WholeFileWriteLock();
+        if (::fcntl(m_descriptor, F_OFD_SETLK, &lock) == 0) {
+            m_state = State::Held;
+            return;
+        }
+        m_state = errno == EAGAIN || errno == EACCES ? State::Taken : State::Failed;
+        if (m_state != State::Taken || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(kPoll);
     }
-    m_state = errno == EAGAIN || errno == EACCES ? State::Taken : State::Failed;
     ::close(m_descriptor);
     m_descriptor = -1;
 }

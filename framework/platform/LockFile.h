@@ -21,6 +21,10 @@ public:
 
     // Tries once, without waiting, to take the lock on the file `native`.
     explicit CLockFile(const QByteArray& native);
+    // Takes the lock on the file `native`, waiting up to `waitMs`
+    // milliseconds for someone else to give it up (Taken if they still hold
+    // it then).
+    CLockFile(const QByteArray& native, int waitMs);
     ~CLockFile();
     CLockFile(const CLockFile&) = delete;
     CLockFile& operator=(const CLockFile&) = delete;

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace dravontile {
 
@@ -36,15 +37,22 @@ void CRecentFileList::Add(const QString& path) {
     const QString normalized = NormalizePath(path);
     if (normalized.isEmpty() || m_size == 0)
         return;
-    m_paths.removeAll(normalized);
-    m_paths.prepend(normalized);
-    while (m_paths.size() > m_size)
-        m_paths.removeLast();
+    for (QStringList* list : {&m_paths, &m_sessionOpens}) {
+        list->removeAll(normalized);
+        list->prepend(normalized);
+        while (list->size() > m_size)
+            list->removeLast();
+    }
+    m_sessionRemoved.removeAll(normalized);
 }
 
 void CRecentFileList::Remove(int index) {
-    if (index >= 0 && index < m_paths.size())
-        m_paths.removeAt(index);
+    if (index < 0 || index >= m_paths.size())
+        return;
+    const QString path = m_paths.takeAt(index);
+    m_sessionOpens.removeAll(path);
+    if (!m_sessionRemoved.contains(path))
+        m_sessionRemoved.append(path);
 }
 
 void CRecentFileList::ReadList(const CSettingsStore& store) {
@@ -68,6 +76,20 @@ void CRecentFileList::WriteList(CSettingsStore& store) const {
                                  CFileName::IsText(m_paths[index])
                                      ? m_paths[index]
                                      : CFileName::ToUrlText(m_paths[index]));
+}
+
+void CRecentFileList::MergeList(CSettingsStore& store) {
+    CRecentFileList stored(m_size, m_section, m_entryStem, m_maxDisplayLength);
+    stored.ReadList(store);
+    QStringList merged = m_sessionOpens;
+    for (const QString& path : std::as_const(stored.m_paths)) {
+        if (merged.size() >= m_size)
+            break;
+        if (!merged.contains(path) && !m_sessionRemoved.contains(path))
+            merged.append(path);
+    }
+    m_paths = merged;
+    WriteList(store);
 }
 
 QString CRecentFileList::GetDisplayName(int index, const QString& currentDir) const {

@@ -70,6 +70,7 @@ public:
     void Add(const QString& path);
     // Drops the entry at `index` (used when a remembered file can no longer be
     // opened); the entries after it move up. An index out of range is ignored.
+    // MergeList drops it from the stored list too.
     void Remove(int index);
 
     // Replaces the list by the one in `store`. Empty values, relative paths and
@@ -80,6 +81,13 @@ public:
     // "File2", ... (only the positions that hold a path). The caller saves the
     // store.
     void WriteList(CSettingsStore& store) const;
+    // For a store read again just before it is saved (CSettingsStore::Update),
+    // when another program may have written its own list meanwhile: the
+    // files Add put at the top in this session, most recent first, go in
+    // front of the list `store` holds, less the entries this session Removed;
+    // the result, cut to GetSize(), becomes this list and is written as
+    // WriteList does.
+    void MergeList(CSettingsStore& store);
 
     // The path part of the menu text for `index` (see above); empty when there
     // is no entry. `currentDir` empty means "no current folder".
@@ -101,6 +109,8 @@ private:
     QString m_entryStem;
     int m_maxDisplayLength;
     QStringList m_paths;
+    QStringList m_sessionOpens;   // Add()ed in this session, most recent first
+    QStringList m_sessionRemoved; // Remove()d in this session and not added since
 };
 
 } // namespace dravontile

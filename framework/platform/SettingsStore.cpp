@@ -1,94 +1,32 @@
 #include "framework/platform/SettingsStore.h"
 
 #include "framework/platform/DocumentFile.h"
+#include "framework/platform/FileName.h"
+#include "framework/platform/IniFormat.h"
+#include "framework/platform/LockFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringDecoder>
-#include <QTemporaryDir>
-#include <QVariant>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace dravontile {
 
 namespace {
 
-// A damaged file larger than this is neither read nor copied aside: Save
-// leaves it where it is.
-constexpr qint64 kMaxBackupSize = 64 * 1024 * 1024;
-
-// QSettings keeps the values outside any section, its "[General]", at the top
-// level; it reads "[general]" in any case as that same section.
-const QString kTopLevelSection = QStringLiteral("General");
-
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool IsUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
-// The lines of a settings file that QSettings may be given. QSettings would
-// read anything, replacing what is not text, cutting lines at a NUL and
-// calling the whole file malformed for one bad section line; here only the
-// bad lines go.
-struct CleanText {
-    QByteArray text;
-    bool damaged = false;
-};
-
-CleanText Clean(const QByteArray& bytes) {
-    CleanText result;
-    result.text.reserve(bytes.size());
-    bool inBrokenSection = false;
-    for (qsizetype start = 0; start < bytes.size();) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const QByteArrayView line(bytes.constData() + start, end - start);
-        start = end + 1;
-        if (line.contains('\0') || !IsUtf8(line)) {
-            result.damaged = true;
-            continue;
-        }
-        const QByteArrayView trimmed = line.trimmed();
-        if (trimmed.startsWith('[')) {
-            // The values under a section line with no "]" belong to a section
-            // nobody can name: they go with it.
-            inBrokenSection = !trimmed.contains(']');
-            if (inBrokenSection) {
-                result.damaged = true;
-                continue;
-            }
-        } else if (inBrokenSection) {
-            continue;
-        } else if (!trimmed.isEmpty() && !trimmed.startsWith(';') && !trimmed.startsWith('#') &&
-                   !trimmed.contains('=')) {
-            continue; // a stray line of a hand-edited file: no damage
-        }
-        result.text.append(line);
-        result.text.append('\n');
-    }
-    return result;
-}
-
-QString KeyOf(const QString& section, const QString& entry) {
-    return SameName(section, kTopLevelSection) ? entry : section + u'/' + entry;
+QString Folded(const QString& name) {
+    return name.toCaseFolded();
 }
 
 enum class ReadResult { Read, Unreadable, TooLarge };
 
-// Reads the whole of the file `path` into `bytes` unless it cannot be read or
-// is larger than `limit` bytes. Reading stops one byte past the limit, so a
-// huge or endless file costs nothing.
-ReadResult ReadWhole(const QString& path, qint64 limit, QByteArray& bytes) {
+// Reads the file `path` into `bytes`: whole when it is at most `limit` bytes,
+// else its first `limit` bytes (TooLarge). Reading stops one byte past the
+// limit, so a huge or endless file costs nothing.
+ReadResult ReadAtMost(const QString& path, qint64 limit, QByteArray& bytes) {
     bytes.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -96,10 +34,23 @@ ReadResult ReadWhole(const QString& path, qint64 limit, QByteArray& bytes) {
     QByteArray read = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         return ReadResult::Unreadable;
-    if (read.size() > limit)
-        return ReadResult::TooLarge;
+    const bool tooLarge = read.size() > limit;
+    if (tooLarge)
+        read.truncate(limit);
     bytes = std::move(read);
-    return ReadResult::Read;
+    return tooLarge ? ReadResult::TooLarge : ReadResult::Read;
+}
+
+// The settings lock at `lockPath`, or none when it cannot be had: the folder
+// cannot be written (and neither can the file), or another program held it
+// for longer than kLockWaitMs.
+std::unique_ptr<CLockFile> TakeLock(const QString& lockPath) {
+    QDir().mkpath(QFileInfo(lockPath).absolutePath());
+    auto lock =
+        std::make_unique<CLockFile>(CFileName::ToNative(lockPath), CSettingsStore::kLockWaitMs);
+    if (!lock->IsHeld())
+        lock.reset();
+    return lock;
 }
 
 } // namespace
@@ -118,8 +69,10 @@ QString CSettingsStore::DefaultFilePath(const QString& company, const QString& a
     return config + u'/' + company + u'/' + application + QStringLiteral(".conf");
 }
 
-CSettingsStore::LoadResult CSettingsStore::Load() {
+CSettingsStore::LoadResult CSettingsStore::ReadFile(QByteArray& bytes) {
     m_sections.clear();
+    m_sectionIndex.clear();
+    bytes.clear();
     const QFileInfo info(m_filePath);
     if (!info.exists())
         return LoadResult::Missing;
@@ -127,102 +80,121 @@ CSettingsStore::LoadResult CSettingsStore::Load() {
     // block the start until someone wrote to it).
     if (!info.isFile())
         return LoadResult::Unreadable;
-    QByteArray bytes;
-    switch (ReadWhole(m_filePath, kMaxFileSize, bytes)) {
+    switch (ReadAtMost(m_filePath, kMaxFileSize, bytes)) {
     case ReadResult::Unreadable:
         return LoadResult::Unreadable;
     case ReadResult::TooLarge:
-        return LoadResult::Damaged;
+        // Only whole lines: the one cut at the bound is left out.
+        ReadIniText(QByteArrayView(bytes).first(bytes.lastIndexOf('\n') + 1));
+        return LoadResult::TooLarge;
     case ReadResult::Read:
         break;
     }
-    const CleanText clean = Clean(bytes);
-    const bool parsed = ReadIniText(clean.text);
-    return clean.damaged || !parsed ? LoadResult::Damaged : LoadResult::Loaded;
+    return ReadIniText(bytes) ? LoadResult::Loaded : LoadResult::Damaged;
 }
 
-bool CSettingsStore::ReadIniText(const QByteArray& text) {
-    // QSettings reads files only: the text goes through a private copy.
-    const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("settings.conf"));
-    {
-        QFile file(path);
-        if (!folder.isValid() || !file.open(QIODevice::WriteOnly) ||
-            file.write(text) != text.size() || !file.flush())
-            return false;
+CSettingsStore::LoadResult CSettingsStore::Load() {
+    m_loadNotice.clear();
+    QByteArray bytes;
+    const LoadResult result = ReadFile(bytes);
+    const QString shown = CFileName::ForDisplay(m_filePath);
+    if (result == LoadResult::Damaged) {
+        if (CDocumentFile::WriteWhole(BackupPath(), bytes))
+            m_loadNotice = QStringLiteral("The settings file was damaged: what could be read is "
+                                          "used; the file as it was is kept as %1.")
+                               .arg(CFileName::ForDisplay(BackupPath()));
+        else
+            m_loadNotice = QStringLiteral("The settings file %1 is damaged: what could be read "
+                                          "is used.")
+                               .arg(shown);
+    } else if (result == LoadResult::TooLarge) {
+        m_loadNotice = QStringLiteral("The settings file %1 is larger than %2 MB: only its start "
+                                      "is read, and it is not written.")
+                           .arg(shown)
+                           .arg(kMaxFileSize / (1024 * 1024));
     }
-    const QSettings settings(path, QSettings::IniFormat);
-    for (const QString& key : settings.allKeys()) {
-        // "Section/Entry", or "Entry" alone for a value outside any section.
-        const qsizetype slash = key.indexOf(u'/');
-        const QString section = slash < 0 ? kTopLevelSection : key.first(slash);
-        const QString entry = slash < 0 ? key : key.sliced(slash + 1);
-        if (section.isEmpty() || entry.isEmpty())
-            continue;
-        const QVariant value = settings.value(key);
-        // An unquoted "," makes QSettings read a list: the text is joined
-        // again at the commas (blanks beside a comma are lost).
-        WriteProfileString(section, entry,
-                           value.typeId() == QMetaType::QStringList
-                               ? value.toStringList().join(u',')
-                               : value.toString());
-    }
-    return settings.status() == QSettings::NoError;
+    return result;
+}
+
+bool CSettingsStore::ReadIniText(QByteArrayView text) {
+    return CIniFormat::Read(
+        text, [this](const QString& section, const QString& entry, const QString& value) {
+            WriteProfileString(section, entry, value);
+        });
 }
 
 QByteArray CSettingsStore::ToIniText() const {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return {};
-    const QString path = folder.filePath(QStringLiteral("settings.conf"));
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        for (const Section& section : m_sections) {
-            for (const Value& value : section.values)
-                settings.setValue(KeyOf(section.name, value.name), value.text);
-        }
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return {};
+    // QSettings' order: sections by name (the values outside any section
+    // first), the values of each by name.
+    std::vector<const Section*> sections;
+    for (const Section& section : m_sections) {
+        if (!section.values.empty())
+            sections.push_back(&section);
     }
+    const auto sortName = [](const Section* section) {
+        return section->name.compare(CIniFormat::TopLevelSection(), Qt::CaseInsensitive) == 0
+                   ? QString()
+                   : section->name;
+    };
+    std::sort(sections.begin(), sections.end(),
+              [&](const Section* a, const Section* b) { return sortName(a) < sortName(b); });
     QByteArray text;
-    ReadWhole(path, kMaxBackupSize, text); // empty unless read
+    std::vector<const Value*> values;
+    for (const Section* section : sections) {
+        CIniFormat::AppendSectionLine(text, section->name);
+        values.clear();
+        for (const Value& value : section->values)
+            values.push_back(&value);
+        std::sort(values.begin(), values.end(),
+                  [](const Value* a, const Value* b) { return a->name < b->name; });
+        for (const Value* value : values)
+            CIniFormat::AppendValueLine(text, value->name, value->text);
+    }
     return text;
 }
 
 bool CSettingsStore::Save() const {
+    const std::unique_ptr<CLockFile> lock = TakeLock(LockPath());
+    return SaveLocked();
+}
+
+bool CSettingsStore::Update(const std::function<void(CSettingsStore&)>& change) {
+    const std::unique_ptr<CLockFile> lock = TakeLock(LockPath());
+    QByteArray bytes;
+    const LoadResult now = ReadFile(bytes);
+    if (now == LoadResult::Unreadable || now == LoadResult::TooLarge)
+        return false;
+    change(*this);
+    return SaveLocked();
+}
+
+bool CSettingsStore::SaveLocked() const {
     const QFileInfo info(m_filePath);
     if (info.exists()) {
         // A folder or named pipe standing where the file should be is left
-        // alone, and so is a file this store could not read: what it holds
-        // would be lost.
+        // alone, and so is a file this store could not read or that is too
+        // large to be ours: what it holds would be lost.
         if (!info.isFile())
             return false;
         QByteArray before;
-        if (ReadWhole(m_filePath, kMaxBackupSize, before) != ReadResult::Read)
+        if (ReadAtMost(m_filePath, kMaxFileSize, before) != ReadResult::Read)
             return false;
-        bool damaged = before.size() > kMaxFileSize;
-        if (!damaged) {
-            const CleanText clean = Clean(before);
-            CSettingsStore probe(m_filePath);
-            damaged = clean.damaged || !probe.ReadIniText(clean.text);
-        }
-        if (damaged && !CDocumentFile::WriteWhole(BackupPath(), before))
+        CSettingsStore probe(m_filePath);
+        if (!probe.ReadIniText(before) && !CDocumentFile::WriteWhole(BackupPath(), before))
             return false;
     }
-    const QByteArray text = ToIniText();
-    if (text.isEmpty() && !m_sections.empty())
-        return false;
-    return CDocumentFile::WriteWholeInNewFolders(m_filePath, text);
+    return CDocumentFile::WriteWholeInNewFolders(m_filePath, ToIniText());
 }
 
 bool CSettingsStore::RemoveAll() {
     m_sections.clear();
+    m_sectionIndex.clear();
     const QFileInfo info(m_filePath);
     if (info.exists() || info.isSymLink()) {
         if (!QFile::remove(m_filePath))
             return false;
     }
+    QFile::remove(LockPath());
     // Only succeeds when the folder is empty, which is what is wanted: other
     // programs of the same company may keep their files there.
     QDir().rmdir(info.absolutePath());
@@ -230,9 +202,8 @@ bool CSettingsStore::RemoveAll() {
 }
 
 CSettingsStore::Section* CSettingsStore::FindSection(const QString& name) {
-    auto found = std::find_if(m_sections.begin(), m_sections.end(),
-                              [&](const Section& s) { return SameName(s.name, name); });
-    return found == m_sections.end() ? nullptr : &*found;
+    const auto found = m_sectionIndex.constFind(Folded(name));
+    return found == m_sectionIndex.constEnd() ? nullptr : &m_sections[*found];
 }
 
 const CSettingsStore::Section* CSettingsStore::FindSection(const QString& name) const {
@@ -242,10 +213,9 @@ const CSettingsStore::Section* CSettingsStore::FindSection(const QString& name) 
 QString CSettingsStore::GetProfileString(const QString& section, const QString& entry,
                                          const QString& defaultValue) const {
     if (const Section* found = FindSection(section)) {
-        for (const Value& value : found->values) {
-            if (SameName(value.name, entry))
-                return value.text;
-        }
+        const auto value = found->index.constFind(Folded(entry));
+        if (value != found->index.constEnd())
+            return found->values[*value].text;
     }
     return defaultValue;
 }
@@ -262,15 +232,17 @@ void CSettingsStore::WriteProfileString(const QString& section, const QString& e
                                         const QString& value) {
     Section* found = FindSection(section);
     if (found == nullptr) {
-        m_sections.push_back(Section{section, {}});
+        m_sectionIndex.insert(Folded(section), m_sections.size());
+        m_sections.push_back(Section{section, {}, {}});
         found = &m_sections.back();
     }
-    for (Value& existing : found->values) {
-        if (SameName(existing.name, entry)) {
-            existing.text = value;
-            return;
-        }
+    const QString folded = Folded(entry);
+    const auto existing = found->index.constFind(folded);
+    if (existing != found->index.constEnd()) {
+        found->values[*existing].text = value;
+        return;
     }
+    found->index.insert(folded, found->values.size());
     found->values.push_back(Value{entry, value});
 }
 
@@ -279,7 +251,13 @@ void CSettingsStore::WriteProfileInt(const QString& section, const QString& entr
 }
 
 void CSettingsStore::RemoveSection(const QString& section) {
-    std::erase_if(m_sections, [&](const Section& s) { return SameName(s.name, section); });
+    const auto found = m_sectionIndex.constFind(Folded(section));
+    if (found == m_sectionIndex.constEnd())
+        return;
+    m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(*found));
+    m_sectionIndex.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.insert(Folded(m_sections[i].name), i);
 }
 
 } // namespace dravontile

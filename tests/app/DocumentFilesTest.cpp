@@ -4,6 +4,7 @@
 #include "AppRun.h"
 #include "NativeFolder.h"
 
+#include "app/MainFrame.h"
 #include "framework/core/CmdUI.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/platform/SettingsStore.h"
@@ -427,19 +428,39 @@ TEST_F(DocumentFilesTest, RecentFilesKeepFourMostRecentFirst) {
 
 // A damaged settings file never fails a start nor loses what can be read:
 // the readable recent file is listed, and the file as it stood is kept
-// beside the one written at exit.
+// beside the one written at exit. The user is told once, in the status bar's
+// message pane and on standard error, and nothing waits for an answer.
 TEST_F(DocumentFilesTest, DamagedSettingsKeepTheirReadableEntries) {
     const QString settings = CSettingsStore::DefaultFilePath(
         QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Dravontile"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
     const QByteArray damaged("[Recent File List]\nFile1=/x.dvn\n\0\xff\xfe garbage", 40);
     WriteBytes(settings, damaged);
+    const QString notice = "The settings file was damaged: what could be read is used; the file "
+                           "as it was is kept as " +
+                           settings + ".bak.";
     {
+        testing::internal::CaptureStderr();
         AppRun run({});
+        const std::string errors = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(run.Started());
+        EXPECT_EQ(errors, notice.toStdString() + "\n");
+        ASSERT_NE(run.MainFrame(), nullptr);
+        EXPECT_EQ(static_cast<CMainFrame*>(run.MainFrame())->GetStatusBar().GetMessageText(),
+                  notice);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(run.RecentFiles(), QStringList{QStringLiteral("/x.dvn")});
         EXPECT_EQ(run.App().GetPrintSession().m_previewPages, 0);
         EXPECT_EQ(run.Documents().size(), 1u);
+    }
+    // The file written at exit is good: the next start tells nothing.
+    {
+        testing::internal::CaptureStderr();
+        AppRun run({});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_NE(run.MainFrame(), nullptr);
+        EXPECT_EQ(static_cast<CMainFrame*>(run.MainFrame())->GetStatusBar().GetMessageText(),
+                  "Ready");
     }
     QFile backup(settings + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -266,6 +269,51 @@ TEST_F(DocumentFileTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoDebris) {
     EXPECT_EQ(create.GetCause(), CFileException::diskFull);
     EXPECT_EQ(ReadBytes(PathOf("good.dvn")), "the good file");
     EXPECT_EQ(Names(), QStringList({"good.dvn"})); // no half-made new.dvn, no temporary file
+}
+
+// A save killed while it wrote leaves its temporary file behind; the next
+// save into the folder removes it once it is a minute old, and nothing else.
+TEST_F(DocumentFileTest, ALaterSaveRemovesStaleTemporaryFilesOfOursOnly) {
+    const auto age = [&](const QString& name, int seconds) {
+        const struct timespec times[2] = {{::time(nullptr) - seconds, 0},
+                                          {::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(PathOf(name)).constData(), times,
+                              AT_SYMLINK_NOFOLLOW),
+                  0)
+            << name.toStdString();
+    };
+    const struct {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    } rows[] = {
+        {".case.dvn.tmp-x0byu7ua", 120, true},   // a save of case.dvn cut short
+        {".other.dvn.tmp-00000000", 3600, true}, // of another file in the folder
+        {".case.dvn.tmp-k2m9q0zz", 5, false},    // a save in progress
+        {".case.dvn.xbyu7u", 120, false},        // not our form
+        {".notes.tmp-abcdefg", 120, false},      // 7 characters, not 8
+        {".notes.tmp-ABCDEFGH", 120, false},     // not [0-9a-z]
+        {"case.dvn.tmp-abcdefgh", 120, false},   // not hidden
+        {".tmp-abcdefgh", 120, false},           // no file name in it
+        {".bashrc", 120, false},
+    };
+    for (const auto& row : rows) {
+        WriteBytes(PathOf(row.name), "left over");
+        age(row.name, row.ageSeconds);
+    }
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(".folder.tmp-abcdefgh"));
+    age(".folder.tmp-abcdefgh", 120);
+    ASSERT_TRUE(QFile::link(PathOf(".bashrc"), PathOf(".link.tmp-abcdefgh")));
+    age(".link.tmp-abcdefgh", 120);
+
+    ASSERT_TRUE(CDocumentFile::WriteWhole(PathOf("case.dvn"), "saved"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(QFileInfo::exists(PathOf(row.name)), !row.removed);
+    }
+    EXPECT_TRUE(QFileInfo(PathOf(".folder.tmp-abcdefgh")).isDir());
+    EXPECT_TRUE(QFileInfo(PathOf(".link.tmp-abcdefgh")).isSymLink());
+    EXPECT_EQ(ReadBytes(PathOf("case.dvn")), "saved");
 }
 
 TEST_F(DocumentFileTest, OpensAnyFileWithoutReadingIt) {

@@ -180,6 +180,49 @@ TEST_F(CRecentFileListFiles, ANameThatIsNotTextIsStoredAsItsUrl) {
     EXPECT_EQ(list.GetMenuText(0, "/"), QStringView(u"&1 /x/caf\xFFFD 1.dvn").toString());
 }
 
+// Two programs started from the same list, each opening its own files, end
+// one after the other: the list each leaves holds what both opened.
+TEST_F(CRecentFileListFiles, AtExitThisSessionsOpensGoInFrontOfTheStoredList) {
+    const QString file = m_folder.filePath("s.conf");
+    {
+        CSettingsStore store(file);
+        CRecentFileList list;
+        for (const char* path : {"/x/4.dvn", "/x/3.dvn", "/x/2.dvn", "/x/1.dvn"})
+            list.Add(path);
+        list.WriteList(store);
+        ASSERT_TRUE(store.Save());
+    }
+    CSettingsStore firstStore(file);
+    CSettingsStore secondStore(file);
+    firstStore.Load();
+    secondStore.Load();
+    CRecentFileList first;
+    CRecentFileList second;
+    first.ReadList(firstStore);
+    second.ReadList(secondStore);
+    first.Add("/x/a.dvn");
+    second.Add("/x/b.dvn");
+    second.Add("/x/3.dvn");                               // moves up
+    second.Remove(second.GetPaths().indexOf("/x/2.dvn")); // could not be opened
+    first.Add("/x/c.dvn");
+
+    ASSERT_TRUE(firstStore.Update([&](CSettingsStore& now) { first.MergeList(now); }));
+    EXPECT_EQ(first.GetPaths(), QStringList({"/x/c.dvn", "/x/a.dvn", "/x/1.dvn", "/x/2.dvn"}));
+    ASSERT_TRUE(secondStore.Update([&](CSettingsStore& now) { second.MergeList(now); }));
+    EXPECT_EQ(second.GetPaths(), QStringList({"/x/3.dvn", "/x/b.dvn", "/x/c.dvn", "/x/a.dvn"}));
+
+    CSettingsStore reread(file);
+    ASSERT_EQ(reread.Load(), CSettingsStore::LoadResult::Loaded);
+    CRecentFileList next;
+    next.ReadList(reread);
+    EXPECT_EQ(next.GetPaths(), QStringList({"/x/3.dvn", "/x/b.dvn", "/x/c.dvn", "/x/a.dvn"}));
+
+    // A session that opened nothing leaves the stored list as it is.
+    CRecentFileList idle;
+    ASSERT_TRUE(reread.Update([&](CSettingsStore& now) { idle.MergeList(now); }));
+    EXPECT_EQ(idle.GetPaths(), next.GetPaths());
+}
+
 TEST_F(CRecentFileListFiles, ReadingSkipsGapsRepeatsAndNonsense) {
     CSettingsStore store(m_folder.filePath("s.conf"));
     store.WriteProfileString("Recent File List", "File1", "");

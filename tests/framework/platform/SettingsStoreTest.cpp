@@ -1,10 +1,15 @@
 #include "framework/platform/SettingsStore.h"
 #include "FileBytes.h"
+#include "framework/platform/LockFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -354,6 +359,147 @@ TEST_F(SettingsStoreTest, AFileDamagedAfterLoadIsKeptBeforeSaveReplacesIt) {
     ASSERT_TRUE(later.Save());
     EXPECT_EQ(ReadBytes(PathOf("e.conf")), QByteArray("[Settings]\nPreviewPages=3\n"));
     EXPECT_EQ(ReadBytes(PathOf("e.conf.bak")), QByteArray("[Settings\nPreviewPages=7\n"));
+}
+
+TEST_F(SettingsStoreTest, AByteOrderMarkAtTheTopIsReadAsNothing) {
+    WriteBytes(PathOf("bom.conf"), "\xEF\xBB\xBF" + kGoodFile);
+    CSettingsStore store(PathOf("bom.conf"));
+    ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File1"), "/home/anna/a.dvn");
+    EXPECT_EQ(store.GetProfileString("General", "File1", "<none>"), "<none>");
+    EXPECT_EQ(store.GetLoadNotice(), QString());
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(QFile::exists(PathOf("bom.conf.bak")));
+    EXPECT_EQ(ReadBytes(PathOf("bom.conf")), "[Other]\nColour=blue\n\n"
+                                             "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\n"
+                                             "File2=/home/anna/b.dvn\nFile3=/home/anna/c.dvn\n"
+                                             "File4=/home/anna/d.dvn\n\n"
+                                             "[Settings]\nPreviewPages=2\n");
+}
+
+TEST_F(SettingsStoreTest, NoTemporaryFolderIsNeeded) {
+    // TMPDIR a folder where nothing can be made, by any user (the superuser
+    // too), as with a full /tmp.
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc/self");
+    ASSERT_FALSE(QTemporaryDir().isValid());
+    WriteBytes(PathOf("Dravontile.conf"), kGoodFile);
+    CSettingsStore store(PathOf("Dravontile.conf"));
+    const CSettingsStore::LoadResult loaded = store.Load();
+    store.WriteProfileString("Recent File List", "File5", "/home/anna/e.dvn");
+    const bool saved = store.Save();
+    qputenv("TMPDIR", oldTmp);
+    EXPECT_EQ(loaded, CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File4"), "/home/anna/d.dvn");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadBytes(PathOf("Dravontile.conf")),
+              "[Other]\nColour=blue\n\n"
+              "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\nFile2=/home/anna/b.dvn\n"
+              "File3=/home/anna/c.dvn\nFile4=/home/anna/d.dvn\nFile5=/home/anna/e.dvn\n\n"
+              "[Settings]\nPreviewPages=2\n");
+    EXPECT_FALSE(QFile::exists(PathOf("Dravontile.conf.bak")));
+}
+
+TEST_F(SettingsStoreTest, AValidFileIsKeptWholeWhateverItsSize) {
+    QByteArray manyValues = "[Other]\n";
+    for (int i = 0; i < 100000; ++i)
+        manyValues += "k" + QByteArray::number(i).rightJustified(6, '0') + "=v\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } rows[] = {
+        {"100,000 values", manyValues},
+        {"one value of 2 MB", "[Other]\nBig=" + QByteArray(2 * 1024 * 1024, 'x') +
+                                  "\n\n[Recent%20File%20List]\nFile1=/home/anna/a.dvn\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        WriteBytes(PathOf("big.conf"), row.bytes);
+        CSettingsStore store(PathOf("big.conf"));
+        ASSERT_EQ(store.Load(), CSettingsStore::LoadResult::Loaded);
+        ASSERT_TRUE(store.Save());
+        EXPECT_TRUE(ReadBytes(PathOf("big.conf")) == row.bytes);
+        EXPECT_FALSE(QFile::exists(PathOf("big.conf.bak")));
+    }
+    CSettingsStore store(PathOf("big.conf"));
+    store.Load();
+    EXPECT_EQ(store.GetProfileString("Other", "Big").size(), 2 * 1024 * 1024);
+}
+
+TEST_F(SettingsStoreTest, AFileOverTheBoundIsReadInPartAndNeverWritten) {
+    ASSERT_EQ(CSettingsStore::kMaxFileSize, 64 * 1024 * 1024);
+    const QByteArray bytes = "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\n\n[Other]\nBig=" +
+                             QByteArray(CSettingsStore::kMaxFileSize, 'x') + "\nAfter=1\n";
+    const QString path = PathOf("huge.conf");
+    WriteBytes(path, bytes);
+    CSettingsStore store(path);
+    EXPECT_EQ(store.Load(), CSettingsStore::LoadResult::TooLarge);
+    EXPECT_EQ(store.GetProfileString("Recent File List", "File1"), "/home/anna/a.dvn");
+    EXPECT_EQ(store.GetProfileString("Other", "Big", "<none>"), "<none>"); // cut at the bound
+    EXPECT_EQ(store.GetLoadNotice(), "The settings file " + path +
+                                         " is larger than 64 MB: only its start is read, and "
+                                         "it is not written.");
+    store.WriteProfileString("Recent File List", "File2", "/home/anna/b.dvn");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Update([](CSettingsStore& now) {
+        now.WriteProfileString("Recent File List", "File2", "/home/anna/b.dvn");
+    }));
+    EXPECT_TRUE(ReadBytes(path) == bytes);
+    EXPECT_FALSE(QFile::exists(path + ".bak"));
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAtOnceAndTheUserTold) {
+    const QString path = PathOf("Dravontile.conf");
+    const QByteArray damaged = kGoodFile + "[Broken";
+    WriteBytes(path, damaged);
+    CSettingsStore store(path);
+    EXPECT_EQ(store.Load(), CSettingsStore::LoadResult::Damaged);
+    EXPECT_EQ(ReadBytes(path + ".bak"), damaged);
+    EXPECT_EQ(ReadBytes(path), damaged); // written over only at exit
+    EXPECT_EQ(store.GetLoadNotice(),
+              "The settings file was damaged: what could be read is used; the file as it was "
+              "is kept as " +
+                  path + ".bak.");
+    // Said once: the file written at exit is good.
+    ASSERT_TRUE(store.Save());
+    CSettingsStore next(path);
+    EXPECT_EQ(next.Load(), CSettingsStore::LoadResult::Loaded);
+    EXPECT_EQ(next.GetLoadNotice(), QString());
+}
+
+// Two programs that started from the same file: each puts its changes onto
+// the file as the other left it.
+TEST_F(SettingsStoreTest, UpdateWorksOnTheFileAsItIsThen) {
+    const QString path = PathOf("Dravontile.conf");
+    WriteBytes(path, kGoodFile);
+    CSettingsStore first(path);
+    CSettingsStore second(path);
+    ASSERT_EQ(first.Load(), CSettingsStore::LoadResult::Loaded);
+    ASSERT_EQ(second.Load(), CSettingsStore::LoadResult::Loaded);
+    ASSERT_TRUE(first.Update([](CSettingsStore& now) {
+        now.WriteProfileString("Other", "Colour", "green");
+        now.RemoveSection("Settings");
+    }));
+    ASSERT_TRUE(second.Update(
+        [](CSettingsStore& now) { now.WriteProfileString("Second", "Seen", "yes"); }));
+    EXPECT_EQ(ReadBytes(path), "[Other]\nColour=green\n\n"
+                               "[Recent%20File%20List]\nFile1=/home/anna/a.dvn\n"
+                               "File2=/home/anna/b.dvn\nFile3=/home/anna/c.dvn\n"
+                               "File4=/home/anna/d.dvn\n\n"
+                               "[Second]\nSeen=yes\n");
+    EXPECT_EQ(second.GetProfileString("Other", "Colour"), "green");
+
+    // While another program holds the settings lock, Update waits for it.
+    auto held = std::make_unique<CLockFile>(QFile::encodeName(first.LockPath()));
+    ASSERT_TRUE(held->IsHeld());
+    std::thread waiting([&] {
+        first.Update([](CSettingsStore& now) { now.WriteProfileString("Other", "Colour", "red"); });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(ReadBytes(path).startsWith("[Other]\nColour=green\n"));
+    held.reset();
+    waiting.join();
+    EXPECT_TRUE(ReadBytes(path).startsWith("[Other]\nColour=red\n"));
 }
 
 TEST_F(SettingsStoreTest, DeniedPermissionsNeverFailAStartAndKeepTheFile) {
