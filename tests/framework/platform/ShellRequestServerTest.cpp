@@ -16,12 +16,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Under AddressSanitizer freed memory is filled, so that code of the
+// (uninstrumented) Qt libraries returning into a connection freed under it
+// crashes instead of reading what the memory still held.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() {
+    return "max_free_fill_size=65536:free_fill_byte=165";
+}
+#endif
 
 namespace dravontile {
 
@@ -173,6 +184,50 @@ TEST_F(ShellRequestServer, AnswerWaitsForTheHandlerAndTellsWhetherItWorked) {
         if (c.handled.front() == QLatin1String("open /slow.dvn")) {
             EXPECT_GE(clock.elapsed(), CShellRequestServer::kRequestTimeoutMs + 250);
         }
+    }
+    m_server.SetHandler({});
+    ExpectStillServing();
+}
+
+// The handler waits in a modal loop (a message box the user has not
+// answered yet) while its client stays or goes away; either way the server
+// touches nothing of the connection afterwards that the loop may have freed,
+// answers a client that stayed, and serves on.
+TEST_F(ShellRequestServer, ClientLeavingDuringTheHandlersModalLoopHarmsNothing) {
+    std::atomic<bool> handlerWaits{false};
+    m_server.SetHandler([&handlerWaits](const QString&, const QStringList&) {
+        handlerWaits = true;
+        QEventLoop modal;
+        QTimer::singleShot(500, &modal, &QEventLoop::quit);
+        modal.exec();
+        return false; // as for a file that was not found
+    });
+    const struct {
+        const char* name;
+        bool leaves;
+        std::string answer;
+    } cases[] = {
+        {"client leaves", true, "left"},
+        {"client stays", false, "ERROR\n"},
+    };
+    for (const auto& c : cases) {
+        handlerWaits = false;
+        QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+        const std::string path = m_path.toStdString();
+        const std::string answer = WhileServing([&] {
+            const int fd = ConnectRaw(path);
+            const std::string request = Framed(R"([open("/gone/missing.dvn")])");
+            if (write(fd, request.data(), request.size()) < 0)
+                return std::string("write failed");
+            if (!c.leaves)
+                return ExchangeRaw(fd, "");
+            while (!handlerWaits)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            close(fd);
+            return std::string("left");
+        });
+        EXPECT_EQ(answer, c.answer) << c.name;
+        EXPECT_EQ(spy.count(), 1) << c.name;
     }
     m_server.SetHandler({});
     ExpectStillServing();
