@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -354,6 +356,53 @@ TEST(ShellRequestServerSocket, RuntimeFolderOpenToOthersIsNotUsed) {
     EXPECT_TRUE(path.startsWith(QStringLiteral("/tmp/open-test-")));
     QFile::remove(path);
     QDir(QFileInfo(path).absolutePath()).rmdir(QStringLiteral("."));
+}
+
+// Without a runtime folder, when someone else has taken /tmp/<service>-<uid>
+// (here: a link, or a folder open to others, as root one of "nobody"), the
+// socket goes to a private folder in the user's cache, where it serves.
+TEST(ShellRequestServerSocket, TakenTmpFolderGivesWayToOneInTheCache) {
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString own = QStringLiteral("taken-test-%1").arg(geteuid());
+    const QString taken = QStringLiteral("/tmp/") + own;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const struct {
+        const char* name;
+        bool link;
+    } cases[] = {{"link", true}, {"folder open to others", false}};
+    for (const auto& c : cases) {
+        QFile::remove(taken);
+        QDir(taken).removeRecursively();
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/tmp"), taken)) << c.name;
+        } else {
+            ASSERT_TRUE(QDir().mkdir(taken)) << c.name;
+            QFile::setPermissions(taken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+            if (geteuid() == 0) {
+                ASSERT_EQ(chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+            }
+        }
+        const QString path = CShellRequestServer::SocketPathFor(QStringLiteral("taken-test"),
+                                                                QStringLiteral("system"));
+        EXPECT_EQ(path, cache + QLatin1Char('/') + own + QStringLiteral("/taken-test.system"))
+            << c.name;
+        struct stat folder {};
+        ASSERT_EQ(lstat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 07777, 0700u) << c.name;
+        CShellRequestServer server;
+        ASSERT_EQ(server.Listen(QStringLiteral("taken-test")),
+                  CShellRequestServer::ListenResult::Listening)
+            << c.name;
+        EXPECT_EQ(WhileServing(
+                      [&] { return CShellRequestClient::Send(path, R"([open("/a.dvn")])", 5000); }),
+                  CShellRequestClient::Result::Accepted)
+            << c.name;
+    }
+    QFile::remove(taken);
+    QDir(taken).removeRecursively();
+    qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 // As root, a forked child becomes "nobody" and tries twice: by the socket's
