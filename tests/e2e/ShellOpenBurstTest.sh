@@ -6,6 +6,7 @@
 # exactly once in the first program, no other program runs afterwards, and
 # the socket is still served by the first program.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/launchers.sh"
 e2e_begin "$0"
 e2e_require DRAVONTILE_PROGRAM DRAVONTILE_LAUNCHER
 E2E_TIMEOUT=120
@@ -28,18 +29,8 @@ open_documents() {
 
 # burst NAME COUNT: COUNT launchers at once, each opening NAME-<n>.dvn.
 burst() {
-  local name=$1 count=$2 i pids=() failed=0
-  for i in $(seq -w 1 "$count"); do
-    : >"$HOME/cases/$name-$i.dvn"
-  done
-  for i in $(seq -w 1 "$count"); do
-    "$DRAVONTILE_LAUNCHER" open "$HOME/cases/$name-$i.dvn" >"$E2E_ART/launcher-$name-$i.log" 2>&1 &
-    pids+=($!)
-  done
-  for i in "${!pids[@]}"; do
-    wait "${pids[$i]}" || { failed=$((failed + 1)); e2e_log "launcher $((i + 1)): $(cat "$E2E_ART/launcher-$name-$(printf "%03d" $((i + 1))).log" 2>/dev/null)"; }
-  done
-  [ "$failed" = 0 ] || e2e_fail "$failed of $count launchers failed"
+  start_launchers "$1" "$2"
+  wait_launchers
 }
 
 burst a 150

@@ -9,6 +9,7 @@
 #      broke start a new program or find it and send again), one program
 #      runs afterwards, and it has each file it opened open once.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/launchers.sh"
 e2e_begin "$0"
 e2e_require DRAVONTILE_PROGRAM DRAVONTILE_LAUNCHER
 E2E_TIMEOUT=60
@@ -39,18 +40,11 @@ kill -CONT "$program"
 e2e_wait_window_matching 'resumed\.dvn' >/dev/null
 
 # 2.
-pids=()
-for i in $(seq -w 1 100); do
-  : >"$HOME/cases/k-$i.dvn"
-done
-for i in $(seq -w 1 100); do
-  "$DRAVONTILE_LAUNCHER" open "$HOME/cases/k-$i.dvn" >"$E2E_ART/launcher-$i.log" 2>&1 &
-  pids+=($!)
-done
+start_launchers k 100
 # Killed once a launcher has its answer, while the others wait for theirs.
 some_ended() {
   local pid
-  for pid in "${pids[@]}"; do
+  for pid in "${LAUNCHER_PIDS[@]}"; do
     kill -0 "$pid" 2>/dev/null || return 0
   done
   return 1
@@ -58,12 +52,7 @@ some_ended() {
 e2e_wait_for some_ended
 kill -KILL "$program"
 e2e_log "the program was killed"
-failed=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=$((failed + 1))
-done
-[ "$failed" = 0 ] ||
-  e2e_fail "$failed of 100 launchers failed: $(cat "$E2E_ART"/launcher-*.log | sort | uniq -c)"
+wait_launchers
 [ "$(e2e_count_programs)" = 1 ] || e2e_fail "$(e2e_count_programs) programs run, expected 1"
 program=$(e2e_program_pids)
 documents=$(timeout 300 /usr/bin/python3 "$(dirname "$0")/open_documents.py" "$program") ||
