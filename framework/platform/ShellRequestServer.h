@@ -69,6 +69,8 @@ public:
     static constexpr qint64 kMaxRequestBytes = 64 * 1024;
     static constexpr int kRequestTimeoutMs = 2000;
     static constexpr int kMaxConnections = 16;
+    // Room in the system's queue for a burst of launchers: each gets in and
+    // hears "BUSY" rather than finding the door shut.
     static constexpr int kListenBacklog = 512;
     static constexpr int kAliveIntervalMs = 1000;
 
