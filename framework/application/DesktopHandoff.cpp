@@ -129,9 +129,8 @@ void CDesktopHandoff::Unregister() {
 }
 
 int CDesktopHandoff::ShellRequestWaitMs() {
-    bool ok = false;
-    const int configured = qEnvironmentVariableIntValue("AFX_SHELL_REQUEST_WAIT_MS", &ok);
-    return ok && configured > 0 ? configured : CWinApp::kShellRequestWaitMs;
+    return CShellLauncher::MillisecondsFromEnvironment("AFX_SHELL_REQUEST_WAIT_MS",
+                                                       CWinApp::kShellRequestWaitMs);
 }
 
 void CDesktopHandoff::AwaitRequest() {

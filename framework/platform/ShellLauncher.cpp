@@ -48,9 +48,20 @@ struct CShellLauncher::Delivery {
 };
 
 CShellLauncher::CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs,
-                               int busyTimeoutMs)
+                               int busyTimeoutMs, int answerTimeoutMs)
     : m_programPath(std::move(programPath)), m_serviceName(std::move(serviceName)),
-      m_startTimeoutMs(startTimeoutMs), m_busyTimeoutMs(busyTimeoutMs) {}
+      m_startTimeoutMs(startTimeoutMs), m_busyTimeoutMs(busyTimeoutMs),
+      m_answerTimeoutMs(answerTimeoutMs) {}
+
+int CShellLauncher::MillisecondsFromEnvironment(const char* variable, int fallback) {
+    bool ok = false;
+    const int configured = qEnvironmentVariableIntValue(variable, &ok);
+    return ok && configured > 0 ? configured : fallback;
+}
+
+int CShellLauncher::AnswerTimeoutMs() {
+    return MillisecondsFromEnvironment("AFX_SHELL_ANSWER_WAIT_MS", kAnswerTimeoutMs);
+}
 
 namespace {
 const QLatin1String kLauncherSuffix("-open");
@@ -137,18 +148,32 @@ std::optional<QByteArray> CShellLauncher::RequestText(const QStringList& argumen
 // lock) the request goes to it, however busy it is, with pauses growing from
 // kFirstPauseMs to kLongestPauseMs, for up to m_busyTimeoutMs after its last
 // sign of life. A program is started only when none owns the socket, at most
-// once, and is then given m_startTimeoutMs to answer. A request that was sent
-// and got no answer is not sent again: it may have been carried out.
+// once for each time the request is sent, and is then given
+// m_startTimeoutMs to answer. A request whose connection ended before any
+// answer is sent again (the program that took it is gone), kMostSends times
+// in all; one that got no answer from a live program is not: it may yet be
+// carried out.
 std::optional<int> CShellLauncher::Deliver(const QString& socketPath, const QByteArray& text,
                                            Delivery& delivery) const {
     QDeadlineTimer giveUp(m_busyTimeoutMs);
     const QDeadlineTimer overall(kLongestWaitMs);
     int pauseMs = kFirstPauseMs;
+    int sends = 0;
     for (;;) {
-        delivery.result = CShellRequestClient::Send(socketPath, text, kSendTimeoutMs);
-        if (delivery.result != CShellRequestClient::Result::NoServer &&
-            delivery.result != CShellRequestClient::Result::Busy)
+        delivery.result =
+            CShellRequestClient::Send(socketPath, text, kSendTimeoutMs, m_answerTimeoutMs);
+        if (delivery.result == CShellRequestClient::Result::Lost) {
+            if (++sends >= kMostSends)
+                return std::nullopt;
+            // The program may have to be started again; its lock may outlive
+            // its socket for a moment.
+            delivery.started = false;
+            giveUp = QDeadlineTimer(m_busyTimeoutMs);
+            pauseMs = kFirstPauseMs;
+        } else if (delivery.result != CShellRequestClient::Result::NoServer &&
+                   delivery.result != CShellRequestClient::Result::Busy) {
             return std::nullopt;
+        }
         if (!delivery.started && !CShellRequestServer::OwnerLives(socketPath)) {
             if (const std::optional<int> failure = StartOnce(socketPath, delivery))
                 return failure;
@@ -199,6 +224,7 @@ int CShellLauncher::Outcome(const Delivery& delivery, const QStringList& argumen
             return Complain(QStringLiteral("the program did not start in time"), kExitFailed);
         break;
     case CShellRequestClient::Result::Busy:
+    case CShellRequestClient::Result::Lost:
     case CShellRequestClient::Result::Failed:
         break;
     }

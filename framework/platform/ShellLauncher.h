@@ -25,7 +25,13 @@
 // outlives the launcher and must not hold its output open.
 //
 // The launcher waits until the program has carried the request out, which
-// may take as long as the user takes with a message box or the Print dialog.
+// may take as long as the user takes with a message box or the Print dialog:
+// while it does, the program says every second that it lives, and a program
+// silent for AnswerTimeoutMs() (a stopped one) counts as one that did not
+// answer. A connection that ends before the answer (the program was killed
+// or ended meanwhile) does not end the launcher: it sends the request again,
+// to the program that owns the socket then or to one it starts, up to
+// kMostSends times in all.
 //
 // Exit status: 0 the program carried the request out (or was started; a
 // print that the user cancelled in the Print dialog counts as carried out),
@@ -50,14 +56,17 @@ public:
     static constexpr int kFirstPauseMs = 20;
     static constexpr int kLongestPauseMs = 1000;
     static constexpr int kLongestWaitMs = 180000;
+    static constexpr int kAnswerTimeoutMs = 15000;
+    static constexpr int kMostSends = 3;
 
     // programPath: the program to start when none runs; serviceName: its
     // service name (the program's file name without extension);
     // startTimeoutMs: how long a started program may take to answer;
     // busyTimeoutMs: how long a running program may stay too busy to take
-    // the request.
+    // the request; answerTimeoutMs: how long a program that took it may
+    // stay silent.
     CShellLauncher(QString programPath, QString serviceName, int startTimeoutMs = kStartTimeoutMs,
-                   int busyTimeoutMs = kBusyTimeoutMs);
+                   int busyTimeoutMs = kBusyTimeoutMs, int answerTimeoutMs = AnswerTimeoutMs());
 
     // arguments: the launcher's command line without its own name. Messages
     // for the user go to standard error, headed with the launcher's name.
@@ -74,6 +83,13 @@ public:
     // else the one on PATH, else empty. Finds the program from its launcher
     // and the launcher from its program.
     static QString FindExecutable(const QString& besidePath, const QString& name);
+
+    // kAnswerTimeoutMs, or the environment variable AFX_SHELL_ANSWER_WAIT_MS
+    // when that holds a positive whole number of milliseconds.
+    static int AnswerTimeoutMs();
+    // The environment variable `variable` when it holds a positive whole
+    // number (of milliseconds), else `fallback`.
+    static int MillisecondsFromEnvironment(const char* variable, int fallback);
 
 private:
     struct Delivery;
@@ -105,6 +121,7 @@ private:
     QString m_serviceName;
     int m_startTimeoutMs;
     int m_busyTimeoutMs;
+    int m_answerTimeoutMs;
 };
 
 } // namespace dravontile

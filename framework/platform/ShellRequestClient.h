@@ -19,13 +19,18 @@ public:
         Busy,     // the program did not take the request (it serves as many
                   // as it may, or took none of it in time): nothing was
                   // carried out, and the request may be sent again
-        Failed    // connected, but no complete answer
+        Lost,     // the request was sent whole, then the connection ended
+                  // before any answer (the program went): it may be sent
+                  // again, to whichever program serves then
+        Failed    // no complete answer: the program gave no sign of life
+                  // in time, or answered with something else
     };
 
     // commandText in CShellCommandParser syntax. timeoutMs bounds connecting
-    // and sending; answerTimeoutMs bounds the wait for the answer once the
-    // text is sent, -1 waiting until the program answers or closes the
-    // connection (carrying a request out may wait for the user).
+    // and sending; once the text is sent, answerTimeoutMs bounds each wait
+    // for a sign of life (the answer, or the "WAIT" that the program sends
+    // while it carries the request out, which may wait for the user), -1
+    // waiting until the program answers or closes the connection.
     static Result Send(const QString& socketPath, const QByteArray& commandText, int timeoutMs,
                        int answerTimeoutMs = -1);
 };

@@ -3,21 +3,23 @@
 #include "framework/platform/FileName.h"
 #include "framework/platform/LockFile.h"
 #include "framework/platform/ShellCommandParser.h"
+#include "framework/platform/UnixSocket.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
-#include <sys/socket.h>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,11 @@ namespace dravontile {
 namespace {
 
 constexpr qint64 kHeaderBytes = 4;
+// A connection never holds more than one request and one byte beyond it,
+// however much its client sends.
+constexpr qint64 kMostBytesRead = kHeaderBytes + CShellRequestServer::kMaxRequestBytes + 1;
+// How long the server stops accepting when it has no descriptor to spare.
+constexpr int kAcceptPauseMs = 100;
 
 bool IsPlainName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -51,34 +58,25 @@ bool IsPrivateFolder(const QString& path) {
     return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
 
-QString PrivateRuntimeFolder(const QString& serviceName) {
+struct RuntimeFolder {
+    QString path;
+    bool ours; // made by us when missing ($XDG_RUNTIME_DIR is the session's)
+};
+
+std::vector<RuntimeFolder> RuntimeFolderCandidates(const QString& serviceName) {
+    const QString ownName =
+        QStringLiteral("%1-%2").arg(serviceName).arg(static_cast<qulonglong>(geteuid()));
+    std::vector<RuntimeFolder> folders;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime))
-        return runtime;
-    const QString fallback =
-        QStringLiteral("/tmp/%1-%2").arg(serviceName).arg(static_cast<qulonglong>(geteuid()));
-    // mkdir fails harmlessly when the folder exists; whoever made it, the
-    // check below decides whether it can be trusted.
-    mkdir(QFile::encodeName(fallback).constData(), 0700);
-    return IsPrivateFolder(fallback) ? fallback : QString();
-}
-
-bool PeerIsThisUser(QLocalSocket* socket) {
-    const qintptr descriptor = socket->socketDescriptor();
-    if (descriptor < 0)
-        return false;
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) !=
-            0 ||
-        length != sizeof credentials)
-        return false;
-    return credentials.uid == geteuid();
-}
-
-void Drop(QLocalSocket* socket) {
-    socket->abort();
-    socket->deleteLater();
+    if (QDir::isAbsolutePath(runtime))
+        folders.push_back({runtime, false});
+    folders.push_back({QStringLiteral("/tmp/") + ownName, true});
+    // $XDG_CACHE_HOME, else ~/.cache: below the user's home nobody else can
+    // take the name first.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (QDir::isAbsolutePath(cache))
+        folders.push_back({cache + QLatin1Char('/') + ownName, true});
+    return folders;
 }
 
 QByteArray LockPathOf(const QString& socketPath) {
@@ -87,14 +85,150 @@ QByteArray LockPathOf(const QString& socketPath) {
 
 } // namespace
 
-CShellRequestServer::CShellRequestServer(QObject* parent) : QObject(parent) {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_server.setMaxPendingConnections(kMaxConnections);
-    // Room in the system's queue for a burst of launchers: each gets in and
-    // hears "BUSY" rather than finding the door shut.
-    m_server.setListenBacklogSize(kListenBacklog);
-    connect(&m_server, &QLocalServer::newConnection, this, &CShellRequestServer::OnNewConnection);
-}
+// One client's connection: receives its request (at most kMostBytesRead
+// bytes, within kRequestTimeoutMs), hands it to the server once whole, and
+// while it is carried out tells the client that the program lives and
+// notices the client going. Deleted (later) once answered or dropped, or at
+// once by the server's Close.
+class CShellRequestServer::Connection : public QObject {
+public:
+    Connection(CUnixSocket socket, CShellRequestServer& server)
+        : QObject(&server), m_server(server), m_socket(std::move(socket)),
+          m_notifier(m_socket.Descriptor(), QSocketNotifier::Read) {
+        ++m_server.m_connections;
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] { OnReadable(); });
+        m_limit.setSingleShot(true);
+        // The limit is on the client, not on this server: when the server
+        // itself was busy, a request that has arrived whole meanwhile is
+        // served all the same.
+        connect(&m_limit, &QTimer::timeout, this, [this] {
+            Receive();
+            if (!m_complete)
+                Drop();
+        });
+        m_limit.start(kRequestTimeoutMs);
+        connect(&m_alive, &QTimer::timeout, this, [this] { Tell("WAIT\n"); });
+    }
+    ~Connection() override { Uncount(); }
+
+    // Reads what has arrived and acts on it.
+    void OnReadable() {
+        if (!m_complete) {
+            Receive();
+            return;
+        }
+        // The request is in hand: a read now is the client going away, or
+        // bytes it should not have sent (left unread from now on).
+        char byte = 0;
+        int error = 0;
+        const qint64 got = m_socket.Receive(&byte, 1, error);
+        if (got == 0 || (got < 0 && error != EAGAIN))
+            Drop();
+        else if (got > 0)
+            m_notifier.setEnabled(false);
+    }
+
+    // Sends the answer and closes.
+    void Answer(bool done) {
+        Tell(done ? "OK\n" : "ERROR\n");
+        Drop();
+    }
+
+private:
+    void Receive() {
+        bool ended = false;
+        while (m_received.size() < kMostBytesRead) {
+            char buffer[4096];
+            int error = 0;
+            const qint64 got = m_socket.Receive(
+                buffer, std::min<qint64>(sizeof buffer, kMostBytesRead - m_received.size()), error);
+            if (got > 0) {
+                m_received.append(buffer, got);
+                continue;
+            }
+            ended = got == 0 || error != EAGAIN;
+            break;
+        }
+        Judge(ended);
+    }
+
+    // What the bytes received so far make of the request; `ended`: the
+    // client will send nothing more.
+    void Judge(bool ended) {
+        if (m_received.size() < kHeaderBytes) {
+            if (ended)
+                Drop();
+            return;
+        }
+        const quint32 length = qFromBigEndian<quint32>(m_received.constData());
+        if (length == 0 || length > kMaxRequestBytes) {
+            Drop();
+            return;
+        }
+        const qint64 total = kHeaderBytes + static_cast<qint64>(length);
+        if (m_received.size() > total) {
+            Drop(); // one request per connection
+            return;
+        }
+        if (m_received.size() < total) {
+            if (ended)
+                Drop(); // the rest never comes
+            return;
+        }
+        m_complete = true;
+        m_limit.stop();
+        // A client that closed its side has nothing more to say; it still
+        // has the request carried out.
+        m_notifier.setEnabled(!ended);
+        m_alive.start(kAliveIntervalMs);
+        // Carried out from the event loop, not inside this notification: the
+        // handler may run a modal loop in which this connection is freed.
+        const QByteArray request = m_received.mid(kHeaderBytes);
+        m_received = QByteArray();
+        QMetaObject::invokeMethod(
+            &m_server,
+            [server = &m_server, connection = QPointer<Connection>(this), request] {
+                if (connection != nullptr)
+                    server->CarryOut(connection, request);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Sends a short line; a client that has gone is dropped.
+    void Tell(const char* line) {
+        int error = 0;
+        if (m_socket.IsOpen() &&
+            m_socket.Send(line, static_cast<qint64>(std::strlen(line)), error) < 0 &&
+            error != EAGAIN)
+            Drop();
+    }
+
+    void Drop() {
+        m_notifier.setEnabled(false);
+        m_limit.stop();
+        m_alive.stop();
+        m_socket.Close();
+        Uncount();
+        deleteLater();
+    }
+
+    void Uncount() {
+        if (m_counted)
+            --m_server.m_connections;
+        m_counted = false;
+    }
+
+    CShellRequestServer& m_server;
+    CUnixSocket m_socket;
+    QSocketNotifier m_notifier; // after m_socket: gone before the descriptor closes
+    QTimer m_limit;             // for receiving the request
+    QTimer m_alive;             // "WAIT" while the request is carried out
+    QByteArray m_received;
+    bool m_complete = false; // the request has arrived whole
+    bool m_counted = true;   // in m_server.m_connections
+};
+
+CShellRequestServer::CShellRequestServer(QObject* parent) : QObject(parent) {}
 
 CShellRequestServer::~CShellRequestServer() {
     Close();
@@ -103,10 +237,19 @@ CShellRequestServer::~CShellRequestServer() {
 QString CShellRequestServer::SocketPathFor(const QString& serviceName, const QString& topic) {
     if (!IsPlainName(serviceName) || !IsPlainName(topic))
         return {};
-    const QString folder = PrivateRuntimeFolder(serviceName);
-    if (folder.isEmpty())
-        return {};
-    return folder + QLatin1Char('/') + serviceName + QLatin1Char('.') + topic;
+    const QString socketName = serviceName + QLatin1Char('.') + topic;
+    for (const RuntimeFolder& folder : RuntimeFolderCandidates(serviceName)) {
+        if (folder.ours) {
+            QDir().mkpath(QFileInfo(folder.path).path());
+            // Fails harmlessly when the folder exists; whoever made it, the
+            // check below decides whether it can be trusted.
+            mkdir(QFile::encodeName(folder.path).constData(), 0700);
+        }
+        const QString path = folder.path + QLatin1Char('/') + socketName;
+        if (IsPrivateFolder(folder.path) && CUnixSocket::FitsAddress(path))
+            return path;
+    }
+    return {};
 }
 
 CShellRequestServer::ListenResult CShellRequestServer::Listen(const QString& serviceName,
@@ -125,10 +268,20 @@ CShellRequestServer::ListenResult CShellRequestServer::Listen(const QString& ser
         break;
     }
     // The name is ours: a socket file there was left by a program that is
-    // gone. (Qt would also rename its new socket over it.)
-    QLocalServer::removeServer(path);
-    if (!m_server.listen(path))
+    // gone.
+    const QByteArray native = QFile::encodeName(path);
+    unlink(native.constData());
+    CUnixSocket listener = CUnixSocket::Open();
+    if (!listener.IsOpen() || listener.Listen(path, kListenBacklog) != 0) {
+        unlink(native.constData());
         return ListenResult::Failed;
+    }
+    m_listener = std::move(listener);
+    m_socketPath = path;
+    m_listenerNotifier =
+        std::make_unique<QSocketNotifier>(m_listener.Descriptor(), QSocketNotifier::Read);
+    connect(m_listenerNotifier.get(), &QSocketNotifier::activated, this,
+            &CShellRequestServer::OnNewConnection);
     m_lock = std::move(lock);
     return ListenResult::Listening;
 }
@@ -138,99 +291,74 @@ bool CShellRequestServer::OwnerLives(const QString& socketPath) {
 }
 
 void CShellRequestServer::Close() {
-    if (m_server.isListening())
-        m_server.close(); // also removes the socket file
+    qDeleteAll(findChildren<Connection*>(Qt::FindDirectChildrenOnly));
+    m_listenerNotifier.reset();
+    if (m_listener.IsOpen()) {
+        unlink(QFile::encodeName(m_socketPath).constData());
+        m_listener.Close();
+        m_socketPath.clear();
+    }
     // The socket goes first: whoever takes the lock next finds the name free.
     m_lock.reset();
 }
 
 void CShellRequestServer::OnNewConnection() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        socket->setParent(this);
-        if (!PeerIsThisUser(socket)) {
-            Drop(socket);
-            continue;
+    for (;;) {
+        int error = 0;
+        CUnixSocket socket = m_listener.Accept(error);
+        if (!socket.IsOpen()) {
+            if (error != EAGAIN && error != EWOULDBLOCK) {
+                // Out of descriptors or memory: the connections wait in the
+                // queue until some are free again.
+                m_listenerNotifier->setEnabled(false);
+                QTimer::singleShot(
+                    kAcceptPauseMs, m_listenerNotifier.get(),
+                    [notifier = m_listenerNotifier.get()] { notifier->setEnabled(true); });
+            }
+            return;
         }
+        uid_t peer = 0;
+        if (!socket.PeerUser(peer) || peer != geteuid())
+            continue; // closed before a byte is read
         if (m_connections >= kMaxConnections) {
             // Nothing is read: the client may send its request again later.
-            socket->write("BUSY\n");
-            socket->flush();
-            Drop(socket);
+            socket.Send("BUSY\n", 5, error);
             continue;
         }
-        ++m_connections;
-        // Qt stops reading from the descriptor once this much is buffered, so
-        // a client that floods the socket costs no more memory than one request.
-        socket->setReadBufferSize(kHeaderBytes + kMaxRequestBytes + 1);
-        connect(socket, &QObject::destroyed, this, [this] { --m_connections; });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        // Cut off a request that does not arrive in time (stopped once it has).
-        auto* limit = new QTimer(socket);
-        limit->setObjectName(QStringLiteral("requestTimeLimit"));
-        limit->setSingleShot(true);
-        // The limit is on the client, not on this server: when the server
-        // itself was busy (a request carried out, a burst of connections),
-        // a request that has arrived whole meanwhile is served all the same.
-        connect(limit, &QTimer::timeout, socket, [this, socket] {
-            socket->waitForReadyRead(0);
-            if (!OnReadyRead(socket))
-                Drop(socket);
-        });
-        limit->start(kRequestTimeoutMs);
-        if (socket->bytesAvailable() > 0)
-            OnReadyRead(socket);
+        // What came with the connection is read at once; the request is
+        // carried out later (Connection::Judge).
+        (new Connection(std::move(socket), *this))->OnReadable();
     }
 }
 
-bool CShellRequestServer::OnReadyRead(QLocalSocket* socket) {
-    const qint64 available = socket->bytesAvailable();
-    if (available < kHeaderBytes)
-        return false;
-    std::array<uchar, kHeaderBytes> header{};
-    socket->peek(reinterpret_cast<char*>(header.data()), kHeaderBytes);
-    const quint32 length = qFromBigEndian<quint32>(header.data());
-    if (length == 0 || length > kMaxRequestBytes) {
-        Drop(socket);
-        return true;
-    }
-    const qint64 total = kHeaderBytes + static_cast<qint64>(length);
-    if (available < total)
-        return false; // the rest is still on its way, or the timer ends it
-    if (available > total) {
-        Drop(socket); // one request per connection
-        return true;
-    }
-    const QByteArray request = socket->readAll().mid(kHeaderBytes);
-    // This connection has had its say; anything further is not read, and the
-    // answer may take as long as carrying the request out does.
-    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    if (auto* limit = socket->findChild<QTimer*>(QStringLiteral("requestTimeLimit")))
-        limit->stop();
-
+void CShellRequestServer::CarryOut(Connection* connection, const QByteArray& request) {
     std::vector<ShellCommand> commands;
     bool done = CShellCommandParser::Parse(
         std::string_view(request.constData(), static_cast<std::size_t>(request.size())), commands);
     if (!done)
         commands.clear(); // all or nothing
 
-    // A handler may run a modal loop, in which the client can go away.
-    const QPointer<QLocalSocket> client(socket);
+    // The handler may run a modal loop, in which the client can go away and
+    // this server can be destroyed (with its handler): only these guards
+    // and the copy of the handler are touched after it.
+    const QPointer<CShellRequestServer> self(this);
+    const QPointer<Connection> client(connection);
+    const Handler handler = m_handler;
     for (const ShellCommand& command : commands) {
         QStringList arguments;
         for (const std::string& argument : command.arguments)
             arguments << CFileName::FromNative(argument);
         const QString verb = QString::fromStdString(command.verb);
         emit commandReceived(verb, arguments);
-        if (m_handler && !m_handler(verb, arguments))
+        if (self == nullptr)
+            return;
+        if (handler && !handler(verb, arguments))
             done = false;
+        if (self == nullptr)
+            return;
     }
-    if (client != nullptr) {
-        client->write(done ? "OK\n" : "ERROR\n");
-        client->flush();
-        client->disconnectFromServer();
-    }
-    return true;
+    if (client != nullptr)
+        client->Answer(done);
 }
 
 } // namespace dravontile

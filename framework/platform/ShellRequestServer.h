@@ -3,9 +3,9 @@
 // Receives the desktop's file requests for a running program: the role that
 // DDE with service <program name> and topic "system" plays elsewhere.
 //
-// Transport: a local (Unix domain) socket named "<service>.<topic>" in the
-// user's runtime folder ($XDG_RUNTIME_DIR, or /tmp/<service>-<uid> created
-// with mode 0700 when that is unset or not private). Only the same user can
+// Transport: a Unix domain stream socket named "<service>.<topic>" in the
+// user's private runtime folder (see SocketPathFor), served without blocking
+// and watched by the event loop (QSocketNotifier). Only the same user can
 // reach it: the folder must belong to the user with no access for others, the
 // socket file is made user-only, and the peer's user id (SO_PEERCRED) must
 // equal ours or the connection is cut before a byte is read.
@@ -13,25 +13,32 @@
 // Wire format, one request per connection:
 //   client -> server: 4-byte big-endian length N (1..kMaxRequestBytes),
 //                     then N bytes of command text (CShellCommandParser syntax)
-//   server -> client: "OK\n" once every command has been carried out,
+//   server -> client: "WAIT\n" every kAliveIntervalMs while the request is
+//                     being carried out (none when that is done sooner), then
+//                     "OK\n" once every command has been carried out,
 //                     "ERROR\n" when the text did not parse (nothing is then
 //                     carried out) or a command could not be carried out,
 //                     "BUSY\n" at once, with nothing read, when kMaxConnections
 //                     are being served already (the client may try again)
 // A request that is oversized, carries bytes beyond its length, or is not
 // complete within kRequestTimeoutMs is dropped and the connection closed,
-// with no command emitted. At most kMaxConnections are served at once. The
+// with no command emitted. At most kMaxConnections are served at once, and
+// no more than one request's bytes are ever read from a connection. The
 // time limit covers receiving the request only: carrying it out may take as
 // long as the user takes (a message box, the Print dialog), and the answer
 // waits for it.
 //
-// For each command, in order, the server emits commandReceived and then calls
-// the handler (SetHandler), which carries the command out and tells whether
-// that worked; every command of a request is carried out even when an
-// earlier one failed. Without a handler a command counts as carried out.
-// Paths are decoded as the file system holds them (CFileName::FromNative). The
-// handler and the slots must not delete the server directly (use
-// deleteLater): further commands of the same request may still follow.
+// A request is carried out from the event loop once it has arrived whole,
+// never inside the socket's notification: for each command, in order, the
+// server emits commandReceived and then calls the handler (SetHandler), which
+// carries the command out and tells whether that worked; every command of a
+// request is carried out even when an earlier one failed. Without a handler a
+// command counts as carried out. Paths are decoded as the file system holds
+// them (CFileName::FromNative). The handler may run a modal loop, in which
+// the client may go away (its connection is then freed) and the server may
+// be closed or destroyed: nothing freed meanwhile is touched afterwards, and
+// the commands still to come of a request whose server is gone are not
+// carried out.
 //
 // One server per name: a lock file beside the socket ("<socket>.lock", an
 // open-file-description lock held from Listen until Close or the end of the
@@ -43,8 +50,8 @@
 // removes the socket file and gives the lock up.
 
 #include "framework/platform/LockFile.h"
+#include "framework/platform/UnixSocket.h"
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,7 +59,7 @@
 #include <functional>
 #include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace dravontile {
 
@@ -62,7 +69,10 @@ public:
     static constexpr qint64 kMaxRequestBytes = 64 * 1024;
     static constexpr int kRequestTimeoutMs = 2000;
     static constexpr int kMaxConnections = 16;
+    // Room in the system's queue for a burst of launchers: each gets in and
+    // hears "BUSY" rather than finding the door shut.
     static constexpr int kListenBacklog = 512;
+    static constexpr int kAliveIntervalMs = 1000;
 
     enum class ListenResult {
         Listening,      // this process now serves the requests
@@ -84,10 +94,14 @@ public:
     // (a program owns it and answers, or soon will). Takes no lock itself.
     static bool OwnerLives(const QString& socketPath);
 
-    // Full path of the socket for a service and topic; creates the private
-    // fallback folder when needed. Empty when no private folder is available
-    // or the service or topic name holds a character other than letters,
-    // digits, '.', '_' and '-'.
+    // Full path of the socket for a service and topic, in the first private
+    // folder of: $XDG_RUNTIME_DIR; /tmp/<service>-<uid>; <cache>/<service>-<uid>
+    // (<cache>: $XDG_CACHE_HOME, else ~/.cache), for when someone else took the
+    // one in /tmp. A folder is private when it is a real folder of this user
+    // that nobody else may enter; the two fallbacks are created (mode 0700)
+    // when missing. Empty when no private folder is available, the path is
+    // too long for a socket, or the service or topic name holds a character
+    // other than letters, digits, '.', '_' and '-'.
     static QString SocketPathFor(const QString& serviceName, const QString& topic);
 
     // Carries out one command; false when it could not be carried out (the
@@ -99,12 +113,16 @@ signals:
     void commandReceived(const QString& verb, const QStringList& arguments);
 
 private:
-    void OnNewConnection();
-    // Serves the request once it has arrived whole; true when the connection
-    // is done with (served or dropped), false while more is awaited.
-    bool OnReadyRead(QLocalSocket* socket);
+    class Connection;
 
-    QLocalServer m_server;
+    // Accepts every connection waiting at the socket.
+    void OnNewConnection();
+    // Carries out the request that arrived whole on `connection` and answers.
+    void CarryOut(Connection* connection, const QByteArray& request);
+
+    CUnixSocket m_listener;
+    std::unique_ptr<QSocketNotifier> m_listenerNotifier;
+    QString m_socketPath; // while listening
     Handler m_handler;
     int m_connections = 0;
     std::unique_ptr<CLockFile> m_lock; // held while this server owns the name

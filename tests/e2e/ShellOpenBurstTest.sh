@@ -6,6 +6,7 @@
 # exactly once in the first program, no other program runs afterwards, and
 # the socket is still served by the first program.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/launchers.sh"
 e2e_begin "$0"
 e2e_require DRAVONTILE_PROGRAM DRAVONTILE_LAUNCHER
 E2E_TIMEOUT=120
@@ -23,54 +24,13 @@ e2e_log "programs before the bursts: $(e2e_count_programs)"
 # The names of the documents open in the program, one a line, sorted, as the
 # accessibility bus shows the document windows.
 open_documents() {
-  timeout 300 /usr/bin/python3 - "$program" "$(dirname "$0")" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[2])
-import time
-import a11y
-app = None
-for _ in range(150):
-    app = a11y.application(int(sys.argv[1]))
-    if app is not None:
-        break
-    time.sleep(0.2)
-if app is None:
-    sys.exit("the program is not on the accessibility bus")
-names = []
-# A document window's own controls are not searched: 300 forms of 148
-# controls would take minutes over the bus.
-def collect(node):
-    try:
-        name = node.get_name() or ""
-        if node.get_role_name() == "frame" and name.endswith(".dvn") and " - " not in name:
-            names.append(name)
-            return
-        count = node.get_child_count()
-    except Exception:
-        return
-    for i in range(count):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            collect(child)
-collect(app)
-print("\n".join(sorted(names)))
-PY
+  timeout 300 /usr/bin/python3 "$(dirname "$0")/open_documents.py" "$program"
 }
 
 # burst NAME COUNT: COUNT launchers at once, each opening NAME-<n>.dvn.
 burst() {
-  local name=$1 count=$2 i pids=() failed=0
-  for i in $(seq -w 1 "$count"); do
-    : >"$HOME/cases/$name-$i.dvn"
-  done
-  for i in $(seq -w 1 "$count"); do
-    "$DRAVONTILE_LAUNCHER" open "$HOME/cases/$name-$i.dvn" >"$E2E_ART/launcher-$name-$i.log" 2>&1 &
-    pids+=($!)
-  done
-  for i in "${!pids[@]}"; do
-    wait "${pids[$i]}" || { failed=$((failed + 1)); e2e_log "launcher $((i + 1)): $(cat "$E2E_ART/launcher-$name-$(printf "%03d" $((i + 1))).log" 2>/dev/null)"; }
-  done
-  [ "$failed" = 0 ] || e2e_fail "$failed of $count launchers failed"
+  start_launchers "$1" "$2"
+  wait_launchers
 }
 
 burst a 150

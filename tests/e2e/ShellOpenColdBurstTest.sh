@@ -4,23 +4,12 @@
 # every launcher ends with 0 (the program opened its file), and afterwards
 # one program runs, whose recent files at exit are files of the burst.
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/launchers.sh"
 e2e_begin "$0"
 e2e_require DRAVONTILE_PROGRAM DRAVONTILE_LAUNCHER
 E2E_TIMEOUT=60
-mkdir -p "$HOME/cases"
-pids=()
-for i in $(seq -w 1 30); do
-  : >"$HOME/cases/c-$i.dvn"
-done
-for i in $(seq -w 1 30); do
-  "$DRAVONTILE_LAUNCHER" open "$HOME/cases/c-$i.dvn" >"$E2E_ART/launcher-$i.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=$((failed + 1))
-done
-[ "$failed" = 0 ] || e2e_fail "$failed of 30 launchers failed: $(cat "$E2E_ART"/launcher-*.log | sort | uniq -c)"
+start_launchers c 30
+wait_launchers
 e2e_wait_window_matching '^Dravontile - c-[0-9]+\.dvn' >/dev/null
 [ "$(e2e_count_programs)" = 1 ] || e2e_fail "$(e2e_count_programs) programs run, expected 1"
 program=$(e2e_program_pids)

@@ -58,7 +58,7 @@ EXCEPTIONS = [
 ]
 
 QT_ANY = {"*"}
-QT_CORE = {"QtCore", "QtNetwork"}
+QT_CORE = {"QtCore"}
 
 
 def framework_rules(order):

@@ -1,4 +1,5 @@
 #include "framework/platform/ShellLauncher.h"
+#include "framework/platform/LockFile.h"
 #include "framework/platform/ShellRequestServer.h"
 
 #include <QCoreApplication>
@@ -9,12 +10,16 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -176,6 +181,115 @@ TEST(ShellLauncher, NeverStartsASecondProgramWhileOneOwnsTheSocket) {
 
     ::close(lock);
     EXPECT_FALSE(CShellRequestServer::OwnerLives(socket));
+}
+
+// How a stand-in program, owning the socket, treats each connection in turn.
+enum class Reply {
+    Hangs,   // reads the request and closes without an answer (it was killed)
+    Silent,  // reads the request and never answers (it was stopped)
+    WaitsOk, // says it lives for a while ("WAIT\n" lines), then "OK\n"
+    Ok,      // answers "OK\n"
+};
+
+// Serves one connection after another at `path` as `replies` say, and counts
+// the requests it read; the last reply holds for any further connection.
+class StandIn {
+public:
+    StandIn(const std::string& path, std::vector<Reply> replies)
+        : m_lock(QByteArray::fromStdString(path + ".lock")),
+          m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        ::unlink(path.c_str());
+        m_ready = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  ::listen(m_listener, 8) == 0 && m_lock.IsHeld();
+        m_thread = std::thread([this, replies] { Serve(replies); });
+    }
+    ~StandIn() {
+        ::shutdown(m_listener, SHUT_RDWR); // ends accept()
+        m_thread.join();
+        ::close(m_listener);
+    }
+    bool IsReady() const { return m_ready; }
+    int Requests() const { return m_requests; }
+
+private:
+    void Serve(const std::vector<Reply>& replies) {
+        std::vector<int> open;
+        for (std::size_t i = 0;; ++i) {
+            const int fd = ::accept(m_listener, nullptr, nullptr);
+            if (fd < 0)
+                break;
+            char buffer[256];
+            if (::read(fd, buffer, sizeof buffer) > 4)
+                ++m_requests;
+            switch (replies.at(std::min(i, replies.size() - 1))) {
+            case Reply::Hangs:
+                ::close(fd);
+                continue;
+            case Reply::Silent:
+                open.push_back(fd);
+                continue;
+            case Reply::WaitsOk:
+                for (int w = 0; w < 8; ++w) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    (void)!::write(fd, "WAIT\n", 5);
+                }
+                break;
+            case Reply::Ok:
+                break;
+            }
+            (void)!::write(fd, "OK\n", 3);
+            ::close(fd);
+        }
+        for (const int fd : open)
+            ::close(fd);
+    }
+
+    CLockFile m_lock; // the owner's lock: the launcher starts no program
+    int m_listener;
+    bool m_ready = false;
+    std::atomic<int> m_requests{0};
+    std::thread m_thread;
+};
+
+// A connection that ends before the answer has the request sent again, up
+// to three times; a program that stays silent longer than the launcher's
+// bound (300 ms here) is not asked again; one that says it lives is
+// waited for however long it takes.
+TEST(ShellLauncher, SendsAgainOnlyWhenTheConnectionEndedBeforeTheAnswer) {
+    const struct {
+        const char* name;
+        std::vector<Reply> replies;
+        int status;
+        int requests;
+        std::string message;
+    } cases[] = {
+        {"killed once", {Reply::Hangs, Reply::Ok}, 0, 2, ""},
+        {"killed each time",
+         {Reply::Hangs},
+         1,
+         3,
+         "resend-test-open: the program did not answer\n"},
+        {"stopped", {Reply::Silent}, 1, 1, "resend-test-open: the program did not answer\n"},
+        {"slow but alive", {Reply::WaitsOk}, 0, 1, ""},
+    };
+    const QString service = QStringLiteral("resend-test");
+    const std::string path =
+        QFile::encodeName(CShellRequestServer::SocketPathFor(service, QStringLiteral("system")))
+            .toStdString();
+    for (const auto& c : cases) {
+        StandIn program(path, c.replies);
+        ASSERT_TRUE(program.IsReady()) << c.name;
+        const CShellLauncher launcher(QStringLiteral("/nonexistent/dravontile"), service, 1000,
+                                      1000, 300);
+        testing::internal::CaptureStderr();
+        const int status = launcher.Run({QStringLiteral("open"), QStringLiteral("/data/a.dvn")});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+        EXPECT_EQ(program.Requests(), c.requests) << c.name;
+    }
 }
 
 // Every connection the program may serve at once is taken by a client that

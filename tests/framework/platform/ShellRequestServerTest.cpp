@@ -6,22 +6,35 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Under AddressSanitizer freed memory is filled, so that code of the
+// (uninstrumented) Qt libraries returning into a connection freed under it
+// crashes instead of reading what the memory still held.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() {
+    return "max_free_fill_size=65536:free_fill_byte=165";
+}
+#endif
 
 namespace dravontile {
 
@@ -178,6 +191,50 @@ TEST_F(ShellRequestServer, AnswerWaitsForTheHandlerAndTellsWhetherItWorked) {
     ExpectStillServing();
 }
 
+// The handler waits in a modal loop (a message box the user has not
+// answered yet) while its client stays or goes away; either way the server
+// touches nothing of the connection afterwards that the loop may have freed,
+// answers a client that stayed, and serves on.
+TEST_F(ShellRequestServer, ClientLeavingDuringTheHandlersModalLoopHarmsNothing) {
+    std::atomic<bool> handlerWaits{false};
+    m_server.SetHandler([&handlerWaits](const QString&, const QStringList&) {
+        handlerWaits = true;
+        QEventLoop modal;
+        QTimer::singleShot(500, &modal, &QEventLoop::quit);
+        modal.exec();
+        return false; // as for a file that was not found
+    });
+    const struct {
+        const char* name;
+        bool leaves;
+        std::string answer;
+    } cases[] = {
+        {"client leaves", true, "left"},
+        {"client stays", false, "ERROR\n"},
+    };
+    for (const auto& c : cases) {
+        handlerWaits = false;
+        QSignalSpy spy(&m_server, &CShellRequestServer::commandReceived);
+        const std::string path = m_path.toStdString();
+        const std::string answer = WhileServing([&] {
+            const int fd = ConnectRaw(path);
+            const std::string request = Framed(R"([open("/gone/missing.dvn")])");
+            if (write(fd, request.data(), request.size()) < 0)
+                return std::string("write failed");
+            if (!c.leaves)
+                return ExchangeRaw(fd, "");
+            while (!handlerWaits)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            close(fd);
+            return std::string("left");
+        });
+        EXPECT_EQ(answer, c.answer) << c.name;
+        EXPECT_EQ(spy.count(), 1) << c.name;
+    }
+    m_server.SetHandler({});
+    ExpectStillServing();
+}
+
 TEST_F(ShellRequestServer, BadRequestsAreDroppedAndServingGoesOn) {
     const struct {
         const char* name;
@@ -299,6 +356,53 @@ TEST(ShellRequestServerSocket, RuntimeFolderOpenToOthersIsNotUsed) {
     EXPECT_TRUE(path.startsWith(QStringLiteral("/tmp/open-test-")));
     QFile::remove(path);
     QDir(QFileInfo(path).absolutePath()).rmdir(QStringLiteral("."));
+}
+
+// Without a runtime folder, when someone else has taken /tmp/<service>-<uid>
+// (here: a link, or a folder open to others, as root one of "nobody"), the
+// socket goes to a private folder in the user's cache, where it serves.
+TEST(ShellRequestServerSocket, TakenTmpFolderGivesWayToOneInTheCache) {
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString own = QStringLiteral("taken-test-%1").arg(geteuid());
+    const QString taken = QStringLiteral("/tmp/") + own;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const struct {
+        const char* name;
+        bool link;
+    } cases[] = {{"link", true}, {"folder open to others", false}};
+    for (const auto& c : cases) {
+        QFile::remove(taken);
+        QDir(taken).removeRecursively();
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/tmp"), taken)) << c.name;
+        } else {
+            ASSERT_TRUE(QDir().mkdir(taken)) << c.name;
+            QFile::setPermissions(taken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+            if (geteuid() == 0) {
+                ASSERT_EQ(chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+            }
+        }
+        const QString path = CShellRequestServer::SocketPathFor(QStringLiteral("taken-test"),
+                                                                QStringLiteral("system"));
+        EXPECT_EQ(path, cache + QLatin1Char('/') + own + QStringLiteral("/taken-test.system"))
+            << c.name;
+        struct stat folder {};
+        ASSERT_EQ(lstat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 07777, 0700u) << c.name;
+        CShellRequestServer server;
+        ASSERT_EQ(server.Listen(QStringLiteral("taken-test")),
+                  CShellRequestServer::ListenResult::Listening)
+            << c.name;
+        EXPECT_EQ(WhileServing(
+                      [&] { return CShellRequestClient::Send(path, R"([open("/a.dvn")])", 5000); }),
+                  CShellRequestClient::Result::Accepted)
+            << c.name;
+    }
+    QFile::remove(taken);
+    QDir(taken).removeRecursively();
+    qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 // As root, a forked child becomes "nobody" and tries twice: by the socket's
