@@ -50,10 +50,10 @@ void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
         const int barWidth = area->verticalScrollBar()->sizeHint().width();
         const int barHeight = area->horizontalScrollBar()->sizeHint().height();
         bool scrollsAcross = client.width() < m_total.width();
-        const bool scrollsDown =
-            client.height() < m_total.height() ||
-            (scrollsAcross && client.height() - barHeight < m_total.height());
-        scrollsAcross = scrollsAcross || (scrollsDown && client.width() - barWidth < m_total.width());
+        const bool scrollsDown = client.height() < m_total.height() ||
+                                 (scrollsAcross && client.height() - barHeight < m_total.height());
+        scrollsAcross =
+            scrollsAcross || (scrollsDown && client.width() - barWidth < m_total.width());
         fitted += QSize(scrollsDown ? barWidth : 0, scrollsAcross ? barHeight : 0);
         fitted = fitted.boundedTo(client);
     }
