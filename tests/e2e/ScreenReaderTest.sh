@@ -8,7 +8,8 @@
 #   - Ctrl+N pressed twice makes Dravon2 and Dravon3, nothing more;
 #   - every rubric check box tells its section as its description;
 #   - Alt alone highlights "File"; F10 opens the File menu, whose items are
-#     named without their shortcuts and have them as key bindings;
+#     named without their shortcuts and have access key, access path and
+#     shortcut as their key bindings;
 #   - the status bar's panes read as they show: "Ready", a menu item's
 #     prompt, "CAP" while Caps Lock is on and nothing while it is off;
 #   - print preview: its bar's buttons and the named page area are there,
@@ -135,8 +136,9 @@ e2e_key "$main" F10
 e2e_wait_for menu_shown
 e2e_key "$main" Down
 e2e_wait_for pane_reads 1 "Create a new document"
-# Menu items: named without their shortcut, which is their key binding.
-e2e_a11y keys "menu item" New | grep -qx "Ctrl+N" ||
+# Menu items: named without their shortcut; their key binding is the three
+# fields a screen reader speaks: access key, access path, shortcut.
+e2e_a11y keys "menu item" New | grep -qxF "n;<Alt>f:n;<Control>n" ||
   e2e_fail "menu item \"New\" has the key bindings: $(e2e_a11y keys "menu item" New | tr '\n' ' ')"
 e2e_screenshot f10-file-menu
 step "Escape, Escape"
