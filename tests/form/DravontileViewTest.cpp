@@ -268,6 +268,38 @@ TEST_F(DravontileViewTest, AControlFocusedFromTheKeyboardComesIntoSight) {
     EXPECT_TRUE(InSight(area, bloody));
 }
 
+// On a small screen Enter brings the analysis box into sight and the focused
+// rubric out of it; the next key first brings the rubric back, then ticks it.
+TEST_F(DravontileViewTest, AKeyForAFocusedControlOutOfSightBringsItIntoSightFirst) {
+    CDravontileView* view = m_windows.NewForm();
+    QScrollArea* area = view->ScrollArea();
+    QWidget* frame = view->GetParentFrame()->GetSafeWidget();
+    frame->resize(frame->width(), 300);
+    QApplication::processEvents();
+    QAbstractButton* bloody = Button(view, kBloody);
+    QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
+    area->verticalScrollBar()->setValue(0);
+    bloody->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(InSight(area, bloody));
+    QTest::keyClick(bloody, Qt::Key_Space); // ticked
+    ASSERT_TRUE(bloody->isChecked());
+    QTest::keyClick(bloody, Qt::Key_Return);
+    ASSERT_TRUE(InSight(area, box));
+    ASSERT_FALSE(InSight(area, bloody)); // the two do not fit together
+    ASSERT_EQ(QApplication::focusWidget(), bloody);
+
+    QTest::keyClick(bloody, Qt::Key_Space);
+    EXPECT_TRUE(InSight(area, bloody));
+    EXPECT_FALSE(bloody->isChecked()); // unticked, once
+    EXPECT_FALSE(GetScoreBoard().IsRubricSelected(kBloody));
+
+    // A lone modifier scrolls nothing.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    ASSERT_FALSE(InSight(area, bloody));
+    QTest::keyClick(bloody, Qt::Key_Shift);
+    EXPECT_FALSE(InSight(area, bloody));
+}
+
 TEST_F(DravontileViewTest, EveryWayOfChangingATickTogglesTheRubricOnce) {
     const auto doAction = [](QWidget* box, const QString& action) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
