@@ -7,9 +7,9 @@
 
 #include "AppRun.h"
 #include "ShellFixture.h"
+#include "StubPrinter.h"
 
 #include "form/DravontileView.h"
-#include "framework/printing/PrinterDefaults.h"
 #include "knowledge/ScoreBoard.h"
 #include "res/Resources.h"
 
@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
-#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,12 +134,7 @@ TEST(SplashAtStartTest, ShownAsTheMainFrameIsCreatedForEverySwitch) {
     const QString file = folder.filePath(QStringLiteral("case.dvn"));
     apptest::WriteBytes(file, QByteArray());
     const QString missing = folder.filePath(QStringLiteral("missing.dvn"));
-    const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
-    CPrinterDefaults::SetProbe([pdf](QPrinter& printer, const QString&) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
+    UseStubDefaultPrinter(folder.filePath(QStringLiteral("printed.pdf")));
     const struct Row {
         const char* name;
         QStringList arguments;

@@ -6,13 +6,8 @@
 # gets the main window a plain start gets once its first document opens.
 # The About box asks for a close box only. Screenshots of
 # each fitted window stay in <artifacts>/FittedWindow-<size>/.
-if [ $# -eq 0 ]; then
-  for size in 1280x1024 1920x1080; do
-    E2E_SCREEN=$size bash "$0" "$size" || exit 1
-  done
-  exit 0
-fi
 source "$(dirname "$0")/harness.sh"
+e2e_on_each_screen "$0" "$@"
 e2e_begin "FittedWindow-$1"
 e2e_start_accessibility
 
@@ -32,12 +27,9 @@ main_size() {
   timeout 5 xwininfo -id "$1" | awk '/^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w, h }'
 }
 
-e2e_start_program
+e2e_start_form
 pid=$E2E_LAST_PID
-main=$(e2e_wait_window "Dravontile - Dravon1")
-e2e_key "$main" shift # closes the splash picture, if it still shows
-e2e_a11y frame "Dravontile - Dravon1"
-sleep 0.5
+main=$E2E_MAIN
 no_horizontal_bar first
 e2e_screenshot "fitted-$1"
 plain=$(main_size "$main")

@@ -8,11 +8,8 @@ source "$(dirname "$0")/harness.sh"
 e2e_begin "$0"
 e2e_start_accessibility
 
-e2e_start_program
-main=$(e2e_wait_window "Dravontile - Dravon1")
-e2e_key "$main" shift # closes the splash picture, if it still shows
-e2e_a11y frame "Dravontile - Dravon1"
-sleep 0.5
+e2e_start_form
+main=$E2E_MAIN
 
 # click_right_end NAME: a click two pixels inside the right end of check box
 # NAME's rectangle.
