@@ -7,7 +7,8 @@
 #     as a notification that comes into sight;
 #   - Ctrl+N pressed twice makes Dravon2 and Dravon3, nothing more;
 #   - every rubric check box tells its section as its description;
-#   - Alt alone highlights "File"; F10 opens the File menu, whose items are
+#   - Alt alone highlights "File"; Alt+F opens the File menu and it stays
+#     open; F10 opens the File menu, whose items are
 #     named without their shortcuts and have access key, access path and
 #     shortcut as their key bindings;
 #   - the status bar's panes read as they show: "Ready", a menu item's
@@ -143,6 +144,17 @@ e2e_a11y keys "menu item" New | grep -qxF "n;<Alt>f:n;<Control>n" ||
 e2e_screenshot f10-file-menu
 step "Escape, Escape"
 e2e_key "$main" Escape Escape
+e2e_wait_for pane_reads 1 Ready
+
+# Alt+F with the listener holding every key: the File menu opens and stays
+# open once Alt is released (a second later it has not hidden again).
+step "Alt+F"
+e2e_key "$main" alt+f
+e2e_wait_for menu_shown
+sleep 1
+menu_hidden() { told_since_step $'object:state-changed:showing\tpopup menu ""\t0'; }
+menu_hidden && e2e_fail "Alt+F opened the File menu and closed it again"
+e2e_key "$main" Escape
 e2e_wait_for pane_reads 1 Ready
 
 # Ctrl+N twice while the listener holds every key: Dravon2, Dravon3.
