@@ -71,6 +71,7 @@ void CMainFrame::FitToForm() {
     if (window == nullptr || view == nullptr || sub == nullptr || view->ScrollArea() == nullptr ||
         screen == nullptr || GetMdiArea() == nullptr)
         return;
+    m_fitted = true;
     // Only where the window system tells the work area and frames windows
     // itself (X11): a Wayland compositor tells neither its panels nor the
     // room its decorations take, and the default size keeps clear of both.
@@ -97,6 +98,13 @@ void CMainFrame::FitToForm() {
     const QSize grow(std::max(0, width - window->width()), std::max(0, height - window->height()));
     window->resize(window->size() + grow);
     sub->resize(sub->size() + grow);
+}
+
+void CMainFrame::OnIdleUpdateCmdUI() {
+    CMDIFrameWnd::OnIdleUpdateCmdUI();
+    const QWidget* window = GetSafeWidget();
+    if (!m_fitted && window != nullptr && window->isVisible() && MDIGetActive() != nullptr)
+        FitToForm();
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {

@@ -34,6 +34,10 @@ public:
     // fit the work area, and on window systems that tell no work area
     // (Wayland). Never moves the frame: its place is the window manager's.
     void FitToForm();
+    // The frame's idle work; a frame shown before it had any document window
+    // (a start for the desktop's request, /dde) is fitted once its first
+    // one is active, as a plain start fits it before it shows.
+    void OnIdleUpdateCmdUI() override;
 
     CStatusBar& GetStatusBar() { return m_statusBar; }
     CToolBar& GetToolBar() { return m_toolBar; }
@@ -46,6 +50,7 @@ protected:
 
     CStatusBar m_statusBar;
     CToolBar m_toolBar;
+    bool m_fitted = false; // FitToForm has had a document window to fit
 };
 
 } // namespace dravontile

@@ -78,11 +78,6 @@ void CSplashWindow::ShowSplash(CWnd* owner) {
 bool CSplashWindow::FilterSplashMessage(const MSG* msg) {
     if (m_activeSplash == nullptr || msg == nullptr)
         return false;
-    // Until the picture shows (it waits for the main frame), presses belong
-    // to whatever the user sees: a message box of a print run, for one.
-    const QWidget* picture = m_activeSplash->GetSafeWidget();
-    if (picture == nullptr || !picture->isVisible())
-        return false;
     switch (msg->message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -111,17 +106,16 @@ bool CSplashWindow::Create(CWnd* owner) {
     cs.cy = m_picture.height();
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
         return false;
-    // In front of the main frame: shown with it when it is still hidden. The
-    // four seconds count from then, so that the picture is seen for all of them.
-    // The timer is a child of the window, so it goes with it.
-    COwnedWindow::Show(widget, [this, widget] {
-        auto* timer = new QTimer(widget);
-        timer->setObjectName(QString::fromLatin1(kTimerName));
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, widget, [this] { OnTimer(kTimerId); });
-        timer->start(kDisplayMilliseconds);
-    });
+    // Shown at once, as the main frame is made, and in front of it once it
+    // shows. The four seconds count from now; the timer is a child of the
+    // window, so it goes with it.
+    COwnedWindow::ShowAtOnce(widget);
+    auto* timer = new QTimer(widget);
+    timer->setObjectName(QString::fromLatin1(kTimerName));
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, widget, [this] { OnTimer(kTimerId); });
+    timer->start(kDisplayMilliseconds);
     return true;
 }
 
@@ -129,9 +123,10 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
     QWidget* widget = GetSafeWidget();
-    // Centred over the owner when it is showing, else on the work area; the
-    // main frame is still hidden while it makes the splash window. A Wayland
-    // compositor places windows itself and takes no position from a client.
+    // Centred over the owner when it is showing, else on the work area (the
+    // main frame is hidden while it is made, and stays so for a print run or
+    // a start for the desktop). A Wayland compositor places windows itself
+    // and takes no position from a client.
     const QWidget* owner = widget->parentWidget();
     QRect reference;
     if (owner != nullptr && owner->isVisible() && !owner->isMinimized())

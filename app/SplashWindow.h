@@ -1,6 +1,7 @@
 #pragma once
-// CSplashWindow: the start-up picture (bitmap 102), shown borderless in
-// front of the main frame, centred on the work area, until 4000 ms have
+// CSplashWindow: the start-up picture (bitmap 102), shown borderless as the
+// main frame is created and in front of it, centred over the frame when it
+// is visible and on the work area otherwise, until 4000 ms from then have
 // passed or the user presses a key or a mouse button anywhere in the program.
 //
 // Class-wide state: m_splashEnabled (set once at start-up from the command

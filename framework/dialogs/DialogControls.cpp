@@ -299,6 +299,22 @@ bool CDialogControls::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::KeypadModifier);
     switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        break;
+    default:
+        if (auto* control = qobject_cast<QWidget*>(watched);
+            control != nullptr && control->hasFocus())
+            emit keyReachesControl(control);
+        break;
+    }
+    switch (key->key()) {
     case Qt::Key_Tab:
         if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
             MoveFocus(modifiers == Qt::NoModifier);

@@ -81,6 +81,9 @@ signals:
     // `control` has taken the focus from the keyboard (Tab, Shift+Tab, an
     // access key), not by a click or the form's activation.
     void controlFocused(QWidget* control);
+    // A key other than a lone modifier or lock key is about to reach the
+    // focused `control` (before any of the keyboard interface's handling).
+    void keyReachesControl(QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

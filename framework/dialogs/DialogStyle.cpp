@@ -9,6 +9,9 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dravontile {
 
 namespace {
@@ -26,6 +29,23 @@ bool EdgesOf(const QWidget* widget, DWORD& style, DWORD& exStyle) {
     style = styleValue.toUInt();
     exStyle = widget->property(kExStyleProperty).toUInt();
     return CDialogStyle::EdgeWidth(style, exStyle) > 0;
+}
+
+// WCAG 2.1 relative luminance of an sRGB colour.
+double Luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+// WCAG 2.1 contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // One ring of pixels along the edge of `r`: top and left in `topLeft`,
@@ -118,6 +138,17 @@ QRect CDialogStyle::DrawEdges(QPainter* painter, const QRect& rect, const QPalet
     return r;
 }
 
+QColor CDialogStyle::IndicatorEdgeColor(const QPalette& palette) {
+    constexpr double kMinimumContrast = 3.0; // WCAG 2.1, 1.4.11: non-text contrast
+    const QColor background = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (ContrastRatio(text, background) >= kMinimumContrast)
+        return text;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
 int CDialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
     switch (metric) {
@@ -149,6 +180,30 @@ void CDialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_IndicatorCheckBox) {
+        // The base style's edge, drawn over in a colour that stands out.
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(IndicatorEdgeColor(option->palette), 1);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+}
+
+QRect CDialogStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    switch (element) {
+    case SE_CheckBoxClickRect:
+    case SE_RadioButtonClickRect:
+        // As a check box control on the platform of the templates: the whole
+        // rectangle that the template gives it takes clicks.
+        return option->rect;
+    default:
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
 }
 
 void CDialogStyle::drawControl(ControlElement element, const QStyleOption* option,

@@ -17,7 +17,14 @@
 //
 // The focus mark is a dotted rectangle, drawn whether the focus came by
 // keyboard or mouse, so that the control that Space or typing will reach
-// is always in sight.
+// is always in sight. On a check box or radio button it stays around the
+// label, while a click anywhere in the control's rectangle clicks it (and
+// assistive tools see the whole rectangle).
+//
+// The edge of a check box's indicator is drawn in the text colour, or in
+// black or white where that is fainter than 3:1 against the window colour
+// (WCAG 2.1, 1.4.11), so that an unticked box stays visible in light, dark
+// and high-contrast palettes.
 
 #include "framework/core/WinTypes.h"
 
@@ -40,10 +47,15 @@ public:
     static QRect DrawEdges(QPainter* painter, const QRect& rect, const QPalette& palette,
                            DWORD style, DWORD exStyle);
 
+    // The colour of a check box indicator's edge in `palette`.
+    static QColor IndicatorEdgeColor(const QPalette& palette);
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 

@@ -29,16 +29,18 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     m_controls->Realise(m_template, m_units, page, [this](int id, UINT code) {
         SendMessage(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(id), code), 0);
     });
-    // A control that takes the focus from the keyboard comes into sight,
-    // as a whole where the view is large enough.
+    // A control that takes the focus from the keyboard comes into sight, as
+    // a whole where the view is large enough; so does the focused control
+    // that a key is about to reach (Space must not tick a box out of view).
     auto* scroll = qobject_cast<QScrollArea*>(area);
-    QObject::connect(
-        m_controls, &CDialogControls::controlFocused, scroll, [scroll, page](QWidget* control) {
-            const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
-            constexpr int kMargin = 4; // pixels of form around it
-            scroll->ensureVisible(place.center().x(), place.center().y(),
-                                  place.width() / 2 + kMargin, place.height() / 2 + kMargin);
-        });
+    const auto bringIntoSight = [scroll, page](QWidget* control) {
+        const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+        constexpr int kMargin = 4; // pixels of form around it
+        scroll->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kMargin,
+                              place.height() / 2 + kMargin);
+    };
+    QObject::connect(m_controls, &CDialogControls::controlFocused, scroll, bringIntoSight);
+    QObject::connect(m_controls, &CDialogControls::keyReachesControl, scroll, bringIntoSight);
     page->setFixedSize(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy));
     return area;
 }

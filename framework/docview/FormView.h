@@ -4,7 +4,8 @@
 // Creating the view realises the template's controls (CDialogControls) as
 // children of the scrolled page, in template order, with the dialog keyboard
 // interface; the scrollable area is exactly the form's size in pixels, and
-// scrolls to show a control that takes the focus from the keyboard. Each
+// scrolls to show a control that takes the focus from the keyboard, or the
+// focused control that a key is about to reach. Each
 // control notification reaches the view as WM_COMMAND with the control's
 // number and code, and so the view's message map (then the rest of the
 // command route).

@@ -3,6 +3,7 @@
 #include "framework/windows/FrameWnd.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace dravontile {
 
@@ -41,15 +42,22 @@ void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
     QWidget* frameWidget = frame != nullptr ? frame->GetSafeWidget() : nullptr;
     if (area == nullptr || frameWidget == nullptr)
         return;
+    // The view's whole client area, with no scroll bar shown.
     const QSize client = frame->GetClientSize();
-    QSize frameSize = frameWidget->size();
-    const int dw = client.width() - m_total.width();
-    const int dh = client.height() - m_total.height();
-    if (dw > 0 || !shrinkOnly)
-        frameSize.rwidth() -= dw;
-    if (dh > 0 || !shrinkOnly)
-        frameSize.rheight() -= dh;
-    frameWidget->resize(frameSize);
+    QSize fitted = m_total;
+    if (shrinkOnly) {
+        // A direction that scrolls takes a scroll bar's breadth from the other.
+        const int barWidth = area->verticalScrollBar()->sizeHint().width();
+        const int barHeight = area->horizontalScrollBar()->sizeHint().height();
+        bool scrollsAcross = client.width() < m_total.width();
+        const bool scrollsDown = client.height() < m_total.height() ||
+                                 (scrollsAcross && client.height() - barHeight < m_total.height());
+        scrollsAcross =
+            scrollsAcross || (scrollsDown && client.width() - barWidth < m_total.width());
+        fitted += QSize(scrollsDown ? barWidth : 0, scrollsAcross ? barHeight : 0);
+        fitted = fitted.boundedTo(client);
+    }
+    frameWidget->resize(frameWidget->size() - client + fitted);
 }
 
 } // namespace dravontile

@@ -27,11 +27,14 @@ public:
     // The widget that holds the scrolled content; nullptr before Create.
     QWidget* Page() const;
 
-    // Shrink-only (`shrinkOnly` TRUE) or exact fitting of the parent frame
-    // to the scrollable area: in each direction in which the view's client
-    // area (without scroll bars) is larger than the area, the frame is made
-    // smaller by the difference; other directions are left alone (or, when
-    // `shrinkOnly` is FALSE, enlarged to fit).
+    // Fits the parent frame to the scrollable area. Shrink-only
+    // (`shrinkOnly` TRUE): in each direction in which the view's client area
+    // (all of it, no scroll bar shown) is larger than needed, the frame is
+    // made smaller by the difference. Needed is the area's size, and a
+    // scroll bar's breadth more across a direction that still scrolls: a
+    // form taller than the view keeps its whole width in sight beside the
+    // vertical bar. Other directions are left alone. With `shrinkOnly`
+    // FALSE the client area becomes exactly the area's size.
     void ResizeParentToFit(BOOL shrinkOnly = TRUE);
 
 protected:

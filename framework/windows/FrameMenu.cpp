@@ -7,6 +7,7 @@
 #include "framework/platform/RecentFileList.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameWnd.h"
+#include "framework/windows/MenuItemAccessible.h"
 #include "framework/windows/MenuStyle.h"
 #include "framework/windows/StatusBar.h"
 
@@ -47,7 +48,9 @@ void RemoveMarked(QMenu* popup, const char* mark) {
 } // namespace
 
 CFrameMenu::CFrameMenu(CFrameWnd* frame, QMdiArea* area)
-    : m_frame(frame), m_window(qobject_cast<QMainWindow*>(frame->GetSafeWidget())), m_area(area) {}
+    : m_frame(frame), m_window(qobject_cast<QMainWindow*>(frame->GetSafeWidget())), m_area(area) {
+    CMenuItemAccessible::Install();
+}
 
 CFrameMenu::~CFrameMenu() = default; // the QMenus belong to the frame's widget
 
@@ -76,7 +79,7 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
             case MenuResource::Kind::Item: {
                 // The shortcut after the tab is the action's: Qt shows it in
                 // its column and assistive tools read it as the item's key
-                // binding, apart from the name. The key itself belongs to the
+                // binding (CMenuItemAccessible), apart from the name. The key itself belongs to the
                 // accelerator table: the action's shortcut is live only while
                 // the menu bar holds the keyboard focus, where the table
                 // takes the key first.

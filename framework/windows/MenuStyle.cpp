@@ -27,6 +27,15 @@ int CMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 void CMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr &&
+        item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+        // An item that could carry a mark but does not shows nothing there,
+        // as on the platform of the menus: no empty box or circle.
+        QStyleOptionMenuItem unmarked = *item;
+        unmarked.checkType = QStyleOptionMenuItem::NotCheckable;
+        drawControl(element, &unmarked, painter, widget);
+        return;
+    }
     if (element == CE_MenuItem && item != nullptr && (item->state & State_Selected) != 0 &&
         (item->state & State_Enabled) == 0 &&
         item->menuItemType != QStyleOptionMenuItem::Separator) {

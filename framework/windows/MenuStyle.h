@@ -5,7 +5,9 @@
 // highlight bar with its greyed text. It still cannot be carried out, but
 // its prompt shows in the status bar while it is highlighted. On the menu
 // bar, the current item is highlighted also while the bar has the keyboard
-// without an open menu (after Alt or F10).
+// without an open menu (after Alt or F10). A checkable item shows its mark
+// only while it is checked: an unchecked one (a View toggle that is off, an
+// inactive entry of the Window menu's list) shows no empty box beside it.
 
 #include <QProxyStyle>
 

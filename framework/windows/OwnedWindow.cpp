@@ -48,12 +48,36 @@ void ShowNow(QWidget* window, const std::function<void()>& shown) {
         shown();
 }
 
-// Waits for the owner's first show, then shows the window once the owner's
+// A window shown before its owner, tied to the owner now that the owner is
+// on screen, and put in front of it.
+void TieToShownOwner(QWidget* window) {
+    QWidget* owner = window->parentWidget();
+    if (owner == nullptr || !window->isVisible())
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (Display* display = x11 != nullptr ? x11->display() : nullptr) {
+            // A window manager reads the property anew when it changes.
+            auto ownerId = static_cast<Window>(owner->winId());
+            XChangeProperty(display, static_cast<Window>(window->winId()),
+                            XInternAtom(display, "WM_TRANSIENT_FOR", False),
+                            XInternAtom(display, "WINDOW", False), 32, PropModeReplace,
+                            reinterpret_cast<unsigned char*>(&ownerId), 1);
+            XFlush(display);
+        }
+        window->raise();
+        return;
+    }
+    window->hide();
+    ShowNow(window, nullptr);
+}
+
+// Waits for the owner's first show, then calls `action` once the owner's
 // own window is mapped (the show event comes just before that).
 class OwnerShowWatch : public QObject {
 public:
-    OwnerShowWatch(QWidget* window, std::function<void()> shown)
-        : QObject(window), m_window(window), m_shown(std::move(shown)) {
+    OwnerShowWatch(QWidget* window, std::function<void()> action)
+        : QObject(window), m_window(window), m_action(std::move(action)) {
         window->parentWidget()->installEventFilter(this);
     }
 
@@ -61,9 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched == m_window->parentWidget()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, m_window, [window = m_window, shown = std::move(m_shown)] {
-                ShowNow(window, shown);
-            });
+            QTimer::singleShot(0, m_window, std::move(m_action));
             deleteLater();
         }
         return false;
@@ -71,7 +93,7 @@ protected:
 
 private:
     QWidget* m_window;
-    std::function<void()> m_shown;
+    std::function<void()> m_action;
 };
 
 } // namespace
@@ -84,7 +106,17 @@ void COwnedWindow::Show(QWidget* window, std::function<void()> shown) {
         ShowNow(window, shown);
         return;
     }
-    new OwnerShowWatch(window, std::move(shown));
+    new OwnerShowWatch(window, [window, shown = std::move(shown)] { ShowNow(window, shown); });
+}
+
+void COwnedWindow::ShowAtOnce(QWidget* window) {
+    if (window == nullptr)
+        return;
+    QWidget* owner = window->parentWidget();
+    const bool ownerShown = owner == nullptr || owner->isVisible();
+    ShowNow(window, nullptr);
+    if (!ownerShown)
+        new OwnerShowWatch(window, [window] { TieToShownOwner(window); });
 }
 
 } // namespace dravontile

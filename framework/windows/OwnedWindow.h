@@ -25,6 +25,11 @@ public:
     // after the owner is shown; then calls `shown`. Nothing happens when
     // `window` is destroyed first.
     static void Show(QWidget* window, std::function<void()> shown);
+    // Shows `window` at once, its owner visible or not. Where the owner is
+    // still hidden, the window is tied to it again just after the owner is
+    // first shown and brought back in front of it (on X11 by a new
+    // WM_TRANSIENT_FOR and a raise, elsewhere by showing it anew).
+    static void ShowAtOnce(QWidget* window);
 };
 
 } // namespace dravontile

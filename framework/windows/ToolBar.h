@@ -11,6 +11,12 @@
 // has a handle to drag it to another side or float it; EnableDocking here
 // and on the frame decides the sides it may go to. A button is greyed while
 // its command has no handler on the route or is disabled (OnUpdateCmdUI).
+//
+// Floating, the bar's buttons stand in rows (one at first), and dragging the
+// floating bar's right or bottom edge reshapes it into 2, 3, ... rows: the
+// bar takes the size of whole rows of whole buttons nearest to where the
+// edge is dragged (separators are left out of the rows). Docked again, it
+// is the one row it was.
 
 #include "framework/resources/ToolBarResource.h"
 #include "framework/windows/ControlBar.h"
@@ -39,12 +45,30 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 
+    // While floating: the number of rows of buttons, and the reshaping to
+    // `rows` rows (1 to the number of buttons), as dragging an edge does.
+    // 1 and no effect while docked.
+    int GetFloatingRows() const;
+    void SetFloatingRows(int rows);
+
 protected:
     void ApplyDocking() override;
 
 private:
+    class RowsPanel;
+    class EdgeDrag;
+
+    // Puts the buttons into the rows panel (floating) or back into the bar;
+    // run by QToolBar::topLevelChanged.
+    void OnFloatingChanged(bool floating);
+    // Whether the buttons stand in the rows panel.
+    bool InRows() const;
+
     CFrameWnd* m_frame = nullptr;
     QList<UINT> m_items;
+    QList<QAction*> m_actions;       // the buttons' and separators' actions, owned by the bar
+    QAction* m_rowsAction = nullptr; // holds the rows panel while floating; owned by the bar
+    RowsPanel* m_rows = nullptr;     // owned by m_rowsAction
 };
 
 } // namespace dravontile

@@ -1,19 +1,25 @@
-// The start-up picture: shown centred for four seconds, closed early by the
-// first key or button press (which then reaches nothing), never shown with
-// "Embedding" or "Automation", at most once per run. The four seconds are
+// The start-up picture: shown as the main frame is created, centred for
+// four seconds, closed early by the first key or button press (which then
+// reaches nothing), never shown with "Embedding" or "Automation", at most
+// once per run. The four seconds are
 // read from the window's timer, which is then fired early: no test waits
 // for them.
 
+#include "AppRun.h"
 #include "ShellFixture.h"
+#include "StubPrinter.h"
 
 #include "form/DravontileView.h"
 #include "knowledge/ScoreBoard.h"
 #include "res/Resources.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -76,23 +82,113 @@ TEST_F(SplashWindowTest, ShowsCentredOnTheWorkAreaAndClosesAfterFourSeconds) {
     CSplashWindow::GetActiveSplash()->CloseSplash();
 }
 
-TEST_F(SplashWindowTest, WaitsForTheHiddenMainFrameAndLastsFourSecondsFromThen) {
-    CDravontileApp::RegisterResources();
+TEST_F(SplashWindowTest, CentredOverTheMainFrameWhenThatShowsAlready) {
+    ASSERT_TRUE(Start());
+    QWidget* frame = Main()->GetSafeWidget();
+    frame->setGeometry(40, 60, 900, 700);
+    QTest::qWait(20);
     CSplashWindow::EnableSplash(true);
-    auto* frame = new CMainFrame;
-    ASSERT_TRUE(frame->LoadFrame(res::IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
-                                 nullptr));
-    m_app.m_pMainWnd = frame;
+    CSplashWindow::ShowSplash(Main());
     QWidget* splash = SplashWidget();
     ASSERT_NE(splash, nullptr);
-    QTest::qWait(100);
-    EXPECT_FALSE(splash->isVisible());
-    EXPECT_EQ(RunningTimer(splash), nullptr); // nothing counts yet
-
-    frame->ShowWindow(SW_SHOW);
-    EXPECT_TRUE(QTest::qWaitFor([splash] { return splash->isVisible(); }, 5000));
-    EXPECT_EQ(splash->windowHandle()->transientParent(), frame->GetSafeWidget()->windowHandle());
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_LE((splash->geometry().center() - frame->frameGeometry().center()).manhattanLength(), 2);
     ExpectFourSecondsThenClosed(splash);
+}
+
+// What showed during a start, in order: "splash", "main" (the main frame),
+// "dialog" (a message box or the Print dialog).
+class ShowOrder : public QObject {
+public:
+    ShowOrder() { qApp->installEventFilter(this); }
+    ~ShowOrder() override { qApp->removeEventFilter(this); }
+    QStringList order;
+    QPointer<QWidget> splash;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show || widget == nullptr || !widget->isWindow())
+            return false;
+        if (widget->windowType() == Qt::SplashScreen) {
+            order << QStringLiteral("splash");
+            splash = widget;
+        } else if (qobject_cast<QMainWindow*>(widget) != nullptr) {
+            order << QStringLiteral("main");
+        } else if (qobject_cast<QDialog*>(widget) != nullptr) {
+            order << QStringLiteral("dialog");
+        }
+        return false;
+    }
+};
+
+// Every form of the command line but "Embedding" and "Automation" shows the
+// picture as the main frame is made, before the command line is carried out
+// (so before its documents, message boxes and printing) and before the
+// frame shows; centred on the work area, as the frame is hidden then. The
+// four seconds run from then. A start that ends takes the picture with the
+// main frame.
+TEST(SplashAtStartTest, ShownAsTheMainFrameIsCreatedForEverySwitch) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("case.dvn"));
+    apptest::WriteBytes(file, QByteArray());
+    const QString missing = folder.filePath(QStringLiteral("missing.dvn"));
+    UseStubDefaultPrinter(folder.filePath(QStringLiteral("printed.pdf")));
+    const struct Row {
+        const char* name;
+        QStringList arguments;
+        bool started;
+        QStringList order; // what showed during start-up
+    } rows[] = {
+        {"no arguments", {}, true, {"splash", "main"}},
+        {"a file name", {file}, true, {"splash", "main"}},
+        {"a file that cannot be opened", {missing}, false, {"splash", "dialog"}},
+        {"p and a file", {"/p", file}, false, {"splash"}},
+        {"p and a file that cannot be opened", {"-p", missing}, false, {"splash", "dialog"}},
+        {"pt and a file", {"/pt", file, "Office", "drv", "lpt"}, false, {"splash"}},
+        {"dde", {"/dde"}, true, {"splash"}},
+        {"unregister", {"/unregister"}, false, {"splash", "dialog"}},
+        {"unregserver", {"-UnregServer"}, false, {"splash", "dialog"}},
+        {"an unknown switch", {"-colour"}, true, {"splash", "main"}},
+        {"embedding", {"/embedding"}, true, {"main"}},
+        {"automation", {"-AUTOMATION"}, true, {"main"}},
+    };
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Return, and again where the picture took the first press.
+        auto message = apptest::WhenModal([](QWidget* modal) {
+            const QPointer<QWidget> box = modal;
+            QTest::keyClick(modal, Qt::Key_Return);
+            if (QWidget* open = box.data(); open != nullptr && open->isVisible())
+                QTest::keyClick(open, Qt::Key_Return);
+        });
+        ShowOrder shows;
+        {
+            apptest::AppRun run(row.arguments);
+            EXPECT_EQ(run.Started(), row.started);
+            EXPECT_EQ(shows.order, row.order);
+            if (QWidget* splash = row.started ? shows.splash.data() : nullptr) {
+                EXPECT_TRUE(splash->isVisible());
+                EXPECT_LE((splash->geometry().center() - work.center()).manhattanLength(), 2);
+                EXPECT_EQ(splash->parentWidget(), run.MainFrame()->GetSafeWidget());
+                auto* timer = splash->findChild<QTimer*>(
+                    QString::fromLatin1(CSplashWindow::kTimerName), Qt::FindDirectChildrenOnly);
+                ASSERT_NE(timer, nullptr);
+                EXPECT_TRUE(timer->isActive());
+                EXPECT_EQ(timer->interval(), 4000);
+                EXPECT_GT(timer->remainingTime(), 1000);
+            }
+            run.Exit();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(shows.splash.isNull()); // gone with the main frame
+        EXPECT_EQ(CSplashWindow::GetActiveSplash(), nullptr);
+        message->Stop();
+        CSplashWindow::EnableSplash(false);
+    }
+    CPrinterDefaults::SetProbe({});
 }
 
 TEST_F(SplashWindowTest, FirstKeyPressClosesItAndReachesNothing) {

@@ -4,21 +4,13 @@
 # rubric ticked from the keyboard and Enter bring the analysis box into the
 # view, whole. Each screen leaves its screenshot after Enter and the box's
 # geometry against what the view shows in <artifacts>/ResultInSight-<size>/.
-if [ $# -eq 0 ]; then
-  for size in 1280x1024 1920x1080; do
-    E2E_SCREEN=$size bash "$0" "$size" || exit 1
-  done
-  exit 0
-fi
 source "$(dirname "$0")/harness.sh"
+e2e_on_each_screen "$0" "$@"
 e2e_begin "ResultInSight-$1"
 e2e_start_accessibility
 
-e2e_start_program
-main=$(e2e_wait_window "Dravontile - Dravon1")
-e2e_key "$main" shift # closes the splash picture, if it still shows
-e2e_a11y frame "Dravontile - Dravon1"
-sleep 0.5
+e2e_start_form
+main=$E2E_MAIN
 
 # whole_in_sight ROLE NAME [FILE]: the control lies whole in what the view
 # shows; its geometry and that of the part in sight go into FILE.

@@ -7,8 +7,10 @@
 #     as a notification that comes into sight;
 #   - Ctrl+N pressed twice makes Dravon2 and Dravon3, nothing more;
 #   - every rubric check box tells its section as its description;
-#   - Alt alone highlights "File"; F10 opens the File menu, whose items are
-#     named without their shortcuts and have them as key bindings;
+#   - Alt alone highlights "File"; Alt+F opens the File menu and it stays
+#     open; F10 opens the File menu, whose items are
+#     named without their shortcuts and have access key, access path and
+#     shortcut as their key bindings;
 #   - the status bar's panes read as they show: "Ready", a menu item's
 #     prompt, "CAP" while Caps Lock is on and nothing while it is off;
 #   - print preview: its bar's buttons and the named page area are there,
@@ -135,12 +137,24 @@ e2e_key "$main" F10
 e2e_wait_for menu_shown
 e2e_key "$main" Down
 e2e_wait_for pane_reads 1 "Create a new document"
-# Menu items: named without their shortcut, which is their key binding.
-e2e_a11y keys "menu item" New | grep -qx "Ctrl+N" ||
+# Menu items: named without their shortcut; their key binding is the three
+# fields a screen reader speaks: access key, access path, shortcut.
+e2e_a11y keys "menu item" New | grep -qxF "n;<Alt>f:n;<Control>n" ||
   e2e_fail "menu item \"New\" has the key bindings: $(e2e_a11y keys "menu item" New | tr '\n' ' ')"
 e2e_screenshot f10-file-menu
 step "Escape, Escape"
 e2e_key "$main" Escape Escape
+e2e_wait_for pane_reads 1 Ready
+
+# Alt+F with the listener holding every key: the File menu opens and stays
+# open once Alt is released (a second later it has not hidden again).
+step "Alt+F"
+e2e_key "$main" alt+f
+e2e_wait_for menu_shown
+sleep 1
+menu_hidden() { told_since_step $'object:state-changed:showing\tpopup menu ""\t0'; }
+menu_hidden && e2e_fail "Alt+F opened the File menu and closed it again"
+e2e_key "$main" Escape
 e2e_wait_for pane_reads 1 Ready
 
 # Ctrl+N twice while the listener holds every key: Dravon2, Dravon3.

@@ -20,6 +20,9 @@ way a screen reader sees them; for the end-to-end tests, on X11 and Wayland.
                                     unless the control lies wholly inside
     a11y.py PID keys ROLE NAME      the key bindings of the control's actions,
                                     one a line
+    a11y.py PID bars                every scroll bar showing, one a line:
+                                    "horizontal" or "vertical", a tab and
+                                    "X Y W H" on the screen
     a11y.py PID dump                every object showing, one a line:
                                     "ROLE<tab>NAME<tab>DESCRIPTION<tab>STATES"
                                     (focused, checked) in tree order
@@ -260,6 +263,21 @@ def main():
         inside = (box.x >= left and box.y >= top and
                   box.x + box.width <= right and box.y + box.height <= bottom)
         sys.exit(0 if inside else 1)
+    elif command == "bars":
+        app = wait_for(f"program {pid}", lambda: application(pid))
+        for node in walk(app):
+            try:
+                if node.get_role() != Atspi.Role.SCROLL_BAR:
+                    continue
+                states = node.get_state_set()
+                if not (states.contains(Atspi.StateType.SHOWING)
+                        and states.contains(Atspi.StateType.VISIBLE)):
+                    continue
+                box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
+            except gi.repository.GLib.Error:
+                continue
+            kind = "horizontal" if box.width > box.height else "vertical"
+            print(f"{kind}\t{box.x} {box.y} {box.width} {box.height}")
     elif command == "dump":
         dump(pid)
     elif command == "listen":

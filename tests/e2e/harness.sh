@@ -224,6 +224,32 @@ e2e_start_program() {
   e2e_start "$DRAVONTILE_PROGRAM" "$@"
 }
 
+# e2e_start_form: the window program with no arguments, its main window
+# "Dravontile - Dravon1" ($E2E_MAIN) shown with the splash picture closed
+# (by a shift press, which reaches nothing) and readable on the
+# accessibility bus (after e2e_start_accessibility).
+E2E_MAIN=""
+e2e_start_form() {
+  e2e_start_program
+  E2E_MAIN=$(e2e_wait_window "Dravontile - Dravon1")
+  e2e_key "$E2E_MAIN" shift
+  e2e_a11y frame "Dravontile - Dravon1"
+  sleep 0.5
+}
+
+# e2e_on_each_screen SCRIPT ARGS...: called with the script's own path and
+# arguments before e2e_begin. Without arguments it runs SCRIPT once for a
+# 1280x1024 and once for a 1920x1080 screen (E2E_SCREEN, and the size as
+# its argument) and exits with the first failure; with them it returns.
+e2e_on_each_screen() {
+  [ $# -gt 1 ] && return 0
+  local size
+  for size in 1280x1024 1920x1080; do
+    E2E_SCREEN=$size bash "$1" "$size" || exit 1
+  done
+  exit 0
+}
+
 # e2e_wait_window TITLE [SECONDS]: prints the id of the first visible window
 # whose whole title is TITLE (a literal text), waiting for it to appear.
 e2e_wait_window() {

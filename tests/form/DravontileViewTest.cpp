@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -267,6 +268,38 @@ TEST_F(DravontileViewTest, AControlFocusedFromTheKeyboardComesIntoSight) {
     EXPECT_TRUE(InSight(area, bloody));
 }
 
+// On a small screen Enter brings the analysis box into sight and the focused
+// rubric out of it; the next key first brings the rubric back, then ticks it.
+TEST_F(DravontileViewTest, AKeyForAFocusedControlOutOfSightBringsItIntoSightFirst) {
+    CDravontileView* view = m_windows.NewForm();
+    QScrollArea* area = view->ScrollArea();
+    QWidget* frame = view->GetParentFrame()->GetSafeWidget();
+    frame->resize(frame->width(), 300);
+    QApplication::processEvents();
+    QAbstractButton* bloody = Button(view, kBloody);
+    QWidget* box = view->GetDlgItem(IDC_ANALYSIS_BOX);
+    area->verticalScrollBar()->setValue(0);
+    bloody->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(InSight(area, bloody));
+    QTest::keyClick(bloody, Qt::Key_Space); // ticked
+    ASSERT_TRUE(bloody->isChecked());
+    QTest::keyClick(bloody, Qt::Key_Return);
+    ASSERT_TRUE(InSight(area, box));
+    ASSERT_FALSE(InSight(area, bloody)); // the two do not fit together
+    ASSERT_EQ(QApplication::focusWidget(), bloody);
+
+    QTest::keyClick(bloody, Qt::Key_Space);
+    EXPECT_TRUE(InSight(area, bloody));
+    EXPECT_FALSE(bloody->isChecked()); // unticked, once
+    EXPECT_FALSE(GetScoreBoard().IsRubricSelected(kBloody));
+
+    // A lone modifier scrolls nothing.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    ASSERT_FALSE(InSight(area, bloody));
+    QTest::keyClick(bloody, Qt::Key_Shift);
+    EXPECT_FALSE(InSight(area, bloody));
+}
+
 TEST_F(DravontileViewTest, EveryWayOfChangingATickTogglesTheRubricOnce) {
     const auto doAction = [](QWidget* box, const QString& action) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
@@ -315,6 +348,58 @@ TEST_F(DravontileViewTest, EveryWayOfChangingATickTogglesTheRubricOnce) {
         EXPECT_FALSE(Button(other, kBrown)->isChecked());
         EXPECT_FALSE(GetScoreBoard().IsRubricSelected(kBrown));
         EXPECT_EQ(GetScoreBoard().GetSelectionCount(), 0.0);
+    }
+}
+
+// A click anywhere in a rubric box's rectangle, text or empty room after it,
+// ticks it once; assistive tools see the whole rectangle; the focus mark
+// stays around the text.
+TEST_F(DravontileViewTest, ClicksAnywhereInABoxRectangleTickItOnce) {
+    const struct {
+        int id;
+        const char* label;
+    } boxes[] = {
+        {1076, "14. Bloody"},                    // 57 units for a short label
+        {1123, "12. Sudden appears/disappears"}, // 128 units, past the column at x 500
+        {1161, "85. Sexual excitement "},        // one unit past its group box
+        {1210, "135. Weakness"},                 // the last, at the bottom
+    };
+    const struct {
+        const char* name;
+        std::function<QPoint(const QWidget*)> at;
+    } places[] = {
+        {"left end", [](const QWidget* box) { return QPoint(0, box->height() / 2); }},
+        {"middle", [](const QWidget* box) { return box->rect().center(); }},
+        {"right end",
+         [](const QWidget* box) { return QPoint(box->width() - 1, box->height() / 2); }},
+    };
+    CDravontileView* view = m_windows.NewForm();
+    for (const auto& entry : boxes) {
+        SCOPED_TRACE(entry.label);
+        QAbstractButton* box = Button(view, entry.id);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString::fromLatin1(entry.label));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->rect(), QRect(box->mapToGlobal(QPoint(0, 0)), box->size()));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect focusMark =
+            box->style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, box);
+        EXPECT_LT(focusMark.right(), box->width() - 1);
+        for (const auto& place : places) {
+            SCOPED_TRACE(place.name);
+            view->ScrollArea()->ensureWidgetVisible(box);
+            const double count = GetScoreBoard().GetSelectionCount();
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, place.at(box));
+            EXPECT_TRUE(box->isChecked());
+            EXPECT_TRUE(GetScoreBoard().IsRubricSelected(static_cast<RubricId>(entry.id)));
+            EXPECT_EQ(GetScoreBoard().GetSelectionCount(), count + 1.0);
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, place.at(box));
+            EXPECT_FALSE(box->isChecked());
+            EXPECT_EQ(GetScoreBoard().GetSelectionCount(), count);
+        }
     }
 }
 

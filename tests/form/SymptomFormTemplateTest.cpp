@@ -10,10 +10,13 @@
 #include "framework/dialogs/DialogControls.h"
 #include "knowledge/RubricCatalogue.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -130,23 +133,42 @@ TEST(SymptomFormTemplateTest, RealisedControlsMatchTheWrittenOutTable) {
     EXPECT_EQ(view->GetDlgItem(IDC_ANALYSIS_BOX)->accessibleName(), QStringLiteral("Analysis"));
 }
 
+// Shrink-only fitting, from client areas larger and smaller than the form:
+// a direction that still scrolls keeps a scroll bar's breadth (14 pixels in
+// Fusion) in the other, so that the form's width (or height) shows whole
+// beside the bar and no needless bar appears.
 TEST(SymptomFormTemplateTest, ResizeParentToFitOnlyShrinks) {
+    constexpr int kBar = 14;
+    const struct {
+        const char* name;
+        QSize before; // client area against the form's size
+        QSize after;
+        bool acrossBar, downBar; // the scroll bars then shown
+    } rows[] = {
+        {"wider and taller", {300, 200}, {0, 0}, false, false},
+        {"as large", {0, 0}, {0, 0}, false, false},
+        {"wider but shorter", {300, -200}, {kBar, -200}, false, true},
+        {"taller but narrower", {-200, 300}, {-200, kBar}, true, false},
+        {"wider by less than the bar, shorter", {5, -200}, {5, -200}, true, true},
+        {"narrower and shorter", {-200, -100}, {-200, -100}, true, true},
+    };
     test::FormWindows windows;
     CDravontileView* view = windows.NewForm();
     ASSERT_NE(view, nullptr);
     CFrameWnd* frame = view->GetParentFrame();
-    const QSize form = view->GetTotalSize();
-
     QWidget* frameWidget = frame->GetSafeWidget();
-    frameWidget->resize(frameWidget->size() - frame->GetClientSize() + form + QSize(300, 200));
-    ASSERT_EQ(frame->GetClientSize(), form + QSize(300, 200));
-    view->ResizeParentToFit(TRUE);
-    EXPECT_EQ(frame->GetClientSize(), form);
-
-    const QSize small = frame->GetSafeWidget()->size() - QSize(200, 100);
-    frame->GetSafeWidget()->resize(small);
-    view->ResizeParentToFit(TRUE);
-    EXPECT_EQ(frame->GetSafeWidget()->size(), small);
+    const QSize form = view->GetTotalSize();
+    QScrollArea* area = view->ScrollArea();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        frameWidget->resize(frameWidget->size() - frame->GetClientSize() + form + row.before);
+        ASSERT_EQ(frame->GetClientSize(), form + row.before);
+        view->ResizeParentToFit(TRUE);
+        EXPECT_EQ(frame->GetClientSize(), form + row.after);
+        QApplication::processEvents();
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), row.acrossBar);
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), row.downBar);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -206,6 +207,49 @@ TEST(DialogStyleTest, TheFocusedControlShowsAFocusMarkHoweverTheFocusCame) {
         ASSERT_TRUE(test.control->hasFocus());
         const QImage with = test.control->grab().toImage();
         EXPECT_NE(with, without);
+    }
+}
+
+// The edge of an unticked box stands out from the window at least 3:1 in
+// light, dark and high-contrast palettes: drawn in the text colour, or in
+// black or white where the text colour is fainter than that.
+TEST(DialogStyleTest, CheckBoxEdgeStandsOutInEveryPalette) {
+    const struct {
+        const char* name;
+        QColor window, base, text;
+        QRgb edge; // contrast against the window in the comment
+    } palettes[] = {
+        {"light", QColor(0xef, 0xef, 0xef), QColor(0xff, 0xff, 0xff), QColor(0, 0, 0),
+         qRgb(0, 0, 0)}, // 18.1:1
+        {"dark", QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a), QColor(0xdc, 0xdc, 0xdc),
+         qRgb(0xdc, 0xdc, 0xdc)}, // 9.9:1
+        {"high contrast dark", QColor(0, 0, 0), QColor(0, 0, 0), QColor(0xff, 0xff, 0xff),
+         qRgb(0xff, 0xff, 0xff)}, // 21:1
+        {"faint text on grey", QColor(0x80, 0x80, 0x80), QColor(0x90, 0x90, 0x90),
+         QColor(0x99, 0x99, 0x99), qRgb(0, 0, 0)}, // text 1.4:1, black 5.3:1
+    };
+    for (const auto& test : palettes) {
+        SCOPED_TRACE(test.name);
+        QPalette palette;
+        palette.setColor(QPalette::Window, test.window);
+        palette.setColor(QPalette::Base, test.base);
+        palette.setColor(QPalette::Button, test.window);
+        palette.setColor(QPalette::WindowText, test.text);
+        palette.setColor(QPalette::Text, test.text);
+        QCheckBox box(QStringLiteral("14. Bloody"));
+        box.setStyle(CDialogStyle::Instance());
+        box.setPalette(palette);
+        box.setAutoFillBackground(true);
+        box.resize(86, 20);
+        const QImage image = box.grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator =
+            box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        EXPECT_EQ(image.pixel(indicator.left(), indicator.center().y()), test.edge);
+        EXPECT_EQ(image.pixel(indicator.center().x(), indicator.top()), test.edge);
+        EXPECT_EQ(image.pixel(indicator.right(), indicator.center().y()), test.edge);
+        EXPECT_EQ(image.pixel(indicator.center().x(), indicator.bottom()), test.edge);
     }
 }
 

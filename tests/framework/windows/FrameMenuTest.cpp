@@ -6,7 +6,10 @@
 #include "StubShellFixture.h"
 
 #include "framework/core/StandardCommands.h"
+#include "framework/windows/MenuItemAccessible.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -197,6 +200,101 @@ TEST_F(FrameMenuTest, WindowListShowsATitleWithAnAmpersandAsItIs) {
             entries << action->text();
     // "&&" is a literal "&": the entries read "1 Case1" and "2 R&D.cse".
     EXPECT_EQ(entries, (QStringList{"&1 Case1", "&2 R&&D.cse"}));
+}
+
+// Each menu item tells assistive tools its access key, its full access path
+// from the menu bar and its shortcut, the three fields of an AT-SPI key
+// binding that a screen reader speaks ("New Ctrl+N").
+TEST_F(FrameMenuTest, MenuItemsTellTheThreeFieldKeyBinding) {
+    ASSERT_TRUE(Start());
+    const auto bindingOf = [](QAction* action) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+        EXPECT_NE(item, nullptr);
+        QAccessibleActionInterface* actions = item != nullptr ? item->actionInterface() : nullptr;
+        EXPECT_NE(actions, nullptr);
+        if (actions == nullptr || actions->actionNames().isEmpty())
+            return QString();
+        // The AT-SPI bridge joins the list with ";".
+        return actions->keyBindingsForAction(actions->actionNames().front()).join(u';');
+    };
+    QMenu* file = Popup("&File");
+    QMenu* edit = Popup("&Edit");
+    QMenu* window = Popup("&Window");
+    const struct {
+        const char* name;
+        QAction* action;
+        const char* accessibleName;
+        const char* binding;
+    } items[] = {
+        {"File, New", Item(file, ID_FILE_NEW), "New", "n;<Alt>f:n;<Control>n"},
+        {"Edit, Undo", Item(edit, ID_EDIT_UNDO), "Undo", "u;<Alt>e:u;<Control>z"},
+        {"Window, New Window", Item(window, ID_WINDOW_NEW), "New Window", "n;<Alt>w:n;"},
+        {"the menu bar's File", file->menuAction(), "File", "<Alt>f;<Alt>f;"},
+        {"Recent File, without an access key", Item(file, ID_FILE_MRU_FILE1), "Recent File", ""},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.name);
+        ASSERT_NE(item.action, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item.action);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::MenuItem);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(item.accessibleName));
+        EXPECT_EQ(bindingOf(item.action), QString::fromLatin1(item.binding));
+    }
+    // Press carries the item out.
+    const int windows = static_cast<int>(Area()->subWindowList().size());
+    QAccessibleInterface* newItem = QAccessible::queryAccessibleInterface(Item(file, ID_FILE_NEW));
+    ASSERT_NE(newItem, nullptr);
+    if (QAccessibleActionInterface* press = newItem->actionInterface())
+        press->doAction(QAccessibleActionInterface::pressAction());
+    Idle();
+    EXPECT_EQ(Area()->subWindowList().size(), windows + 1);
+
+    const struct {
+        QKeySequence keys;
+        const char* gtk;
+    } accelerators[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), "<Control>n"},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), "<Shift>Delete"},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), "<Alt>BackSpace"},
+        {QKeySequence(Qt::Key_F6), "F6"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), "<Control>Insert"},
+        {QKeySequence(), ""},
+    };
+    for (const auto& accelerator : accelerators)
+        EXPECT_EQ(CMenuItemAccessible::GtkAccelerator(accelerator.keys),
+                  QString::fromLatin1(accelerator.gtk));
+}
+
+// The Window menu's list marks the active document window only; the others
+// show no empty box (nor does a View toggle that is off).
+TEST_F(FrameMenuTest, OnlyTheActiveWindowEntryCarriesAMark) {
+    ASSERT_TRUE(Start());
+    QTest::keyClick(Main()->GetSafeWidget(), Qt::Key_N, Qt::ControlModifier);
+    Idle();
+    QMenu* window = OpenFromMenuBar("&Window");
+    ASSERT_NE(window, nullptr);
+    QList<QAction*> entries;
+    const QList<QAction*> actions = window->actions();
+    for (QAction* action : actions)
+        if (action->data().toUInt() >= 65280u)
+            entries << action;
+    ASSERT_EQ(entries.size(), 2);
+    // Which is checked, drawn against the same entry without its check column's use.
+    const auto looksUnmarked = [window](QAction* entry) {
+        const QRect place = window->actionGeometry(entry);
+        const QImage drawn = window->grab(place).toImage();
+        const bool wasCheckable = entry->isCheckable();
+        entry->setCheckable(false);
+        const QImage plain = window->grab(place).toImage();
+        entry->setCheckable(wasCheckable);
+        return drawn == plain;
+    };
+    EXPECT_FALSE(entries[0]->isChecked());
+    EXPECT_TRUE(entries[1]->isChecked()); // the new window is active
+    EXPECT_TRUE(looksUnmarked(entries[0]));
+    EXPECT_FALSE(looksUnmarked(entries[1]));
+    window->hide();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // An owned top-level window: tied to its owner's window and shown at once
 // when the owner is on screen; with a hidden owner it waits and shows just
-// after the owner does (a window system links it to an owner only then).
+// after the owner does (a window system links it to an owner only then), or,
+// shown at once, is tied to the owner again once that shows.
 
 #include "framework/windows/OwnedWindow.h"
 
@@ -65,6 +66,25 @@ TEST(OwnedWindow, VisibleOwnerOrNoneShowsItAtOnce) {
     COwnedWindow::Show(alone.get(), [&shown] { ++shown; });
     EXPECT_TRUE(alone->isVisible());
     EXPECT_EQ(shown, 1);
+}
+
+TEST(OwnedWindow, ShownAtOnceBeforeItsOwnerStaysTiedToIt) {
+    Pair pair;
+    COwnedWindow::ShowAtOnce(pair.window);
+    EXPECT_TRUE(pair.window->isVisible());
+    EXPECT_TRUE(pair.LinkedToOwner());
+    pair.owner->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(pair.window->isVisible());
+    EXPECT_TRUE(pair.LinkedToOwner());
+
+    // Gone before its owner shows: nothing is left to tie.
+    Pair gone;
+    COwnedWindow::ShowAtOnce(gone.window);
+    delete gone.window;
+    gone.owner->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(gone.owner->isVisible());
 }
 
 TEST(OwnedWindow, WindowDestroyedWhileWaitingIsNeverShown) {
