@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -439,6 +440,10 @@ TEST_F(DocumentFilesTest, DamagedSettingsKeepTheirReadableEntries) {
     const QString notice = "The settings file was damaged: what could be read is used; the file "
                            "as it was is kept as " +
                            settings + ".bak.";
+    // The offscreen platform warns on its own (qWarning, the "default"
+    // category) about size hints it cannot pass on; only the program's own
+    // lines are counted here.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
     {
         testing::internal::CaptureStderr();
         AppRun run({});
@@ -462,6 +467,7 @@ TEST_F(DocumentFilesTest, DamagedSettingsKeepTheirReadableEntries) {
         EXPECT_EQ(static_cast<CMainFrame*>(run.MainFrame())->GetStatusBar().GetMessageText(),
                   "Ready");
     }
+    QLoggingCategory::setFilterRules(QString());
     QFile backup(settings + QStringLiteral(".bak"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), damaged);

@@ -18,6 +18,8 @@ ln -s /dev/full print.pdf
 e2e_start_program /p "$HOME/cases/case.dvn"
 program=$E2E_LAST_PID
 dialog=$(e2e_wait_window "Print")
+# The splash picture shows over the dialog and takes the first key press.
+e2e_wait_splash_gone
 e2e_key "$dialog" Return
 # The question comes over the dialog, titled as it is.
 two_asking() { [ "$(e2e_search --onlyvisible --name '^Print$' | wc -l)" -ge 2 ]; }
