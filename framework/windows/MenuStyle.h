@@ -6,8 +6,17 @@
 // its prompt shows in the status bar while it is highlighted. On the menu
 // bar, the current item is highlighted also while the bar has the keyboard
 // without an open menu (after Alt or F10).
+//
+// It also draws the controls of a maximised document window, which Qt puts
+// into the menu bar (CMDIChildWnd gives them this style): its title-bar icons
+// (minimise, restore, close, ...) are made once. Qt's own style makes them
+// anew for every paint, and each new icon leaves an entry in QPixmapCache
+// that Qt 6.4 never drops, not even on QPixmapCache::clear().
 
+#include <QIcon>
 #include <QProxyStyle>
+
+#include <map>
 
 namespace dravontile {
 
@@ -22,9 +31,15 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     CMenuStyle();
+
+    // The title-bar icons made so far; emptied before the application goes
+    // (icons hold pixmaps).
+    mutable std::map<StandardPixmap, QIcon> m_titleBarIcons;
 };
 
 } // namespace dravontile
