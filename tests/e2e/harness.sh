@@ -172,10 +172,17 @@ e2e_begin() {
   _e2e_setup "$1"
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
+  e2e_start_display
+}
 
+# e2e_start_display: starts Xvfb on a free display (E2E_XVFB_PID), exports
+# DISPLAY and starts the window manager on it; e2e_begin does, and a test
+# whose X server ended does again for a new one.
+e2e_start_display() {
   # Xvfb picks a free display itself and writes its number once it accepts
   # connections.
   local fifo="$E2E_ROOT/displayfd"
+  rm -f "$fifo"
   mkfifo "$fifo" || e2e_fail "cannot make $fifo"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$fifo" \
        >"$E2E_ART/xvfb.log" 2>&1 &
@@ -677,4 +684,16 @@ e2e_wl_click() {
 # e2e_wl_move X Y: the pointer to X,Y of the screen.
 e2e_wl_move() {
   _e2e_wl_input move "$1" "$2"
+}
+
+# e2e_expect_display_loss PID LOG LINES MESSAGE: the program PID, whose log
+# held LINES lines before its display went, has ended with status 1 and one
+# more line, which begins with MESSAGE (a literal text).
+e2e_expect_display_loss() {
+  local pid=$1 log=$2 before=$3 message=$4 added
+  e2e_wait_exit "$pid" >/dev/null
+  [ "$E2E_STATUS" = 1 ] || e2e_fail "without its display the program ended with status $E2E_STATUS"
+  added=$(tail -n +"$((before + 1))" "$log")
+  [ "$(printf '%s\n' "$added" | grep -c '')" = 1 ] && [[ $added == "$message"* ]] ||
+    e2e_fail "without its display the program wrote: $added"
 }
