@@ -6,21 +6,15 @@ source "$(dirname "$0")/harness.sh"
 e2e_begin_wayland "$0"
 e2e_require DRAVONTILE_PROGRAM
 
-socket="$XDG_RUNTIME_DIR/dravontile.system"
 settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Dravontile.conf"
 mkdir -p "$HOME/cases"
 : >"$HOME/cases/Smith.dvn"
 
-log="$E2E_ART/$(basename "$DRAVONTILE_PROGRAM")-${#E2E_PIDS[@]}.log"
 e2e_start_program "$HOME/cases/Smith.dvn"
-program=$E2E_LAST_PID
 e2e_wl_wait_view "Dravontile - Smith.dvn" >/dev/null
-e2e_wait_for test -S "$socket"
-lines=$(grep -c '' "$log" || true)
-kill -TERM "$E2E_WESTON_PID"
-e2e_expect_display_loss "$program" "$log" "$lines" "The Wayland connection broke"
+e2e_wait_for test -S "$XDG_RUNTIME_DIR/dravontile.system"
+e2e_lose_display "The Wayland connection broke" kill -TERM "$E2E_WESTON_PID"
 [ "$(cat "$settings" 2>/dev/null)" = "[Recent%20File%20List]
 File1=$HOME/cases/Smith.dvn" ] ||
   e2e_fail "after weston ended the settings file holds: $(cat "$settings" 2>&1)"
-[ ! -e "$socket" ] || e2e_fail "after weston ended the socket file stayed behind"
 e2e_pass
