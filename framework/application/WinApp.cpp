@@ -9,6 +9,7 @@
 #include "framework/docview/DocTemplate.h"
 #include "framework/docview/Document.h"
 #include "framework/platform/CommandLineInfo.h"
+#include "framework/platform/DisplayLossWatch.h"
 #include "framework/platform/FileName.h"
 #include "framework/platform/RecentFileList.h"
 #include "framework/platform/SettingsStore.h"
@@ -58,6 +59,12 @@ int CWinApp::ExitInstance() {
         SaveStdProfileSettings();
     m_printSession.ReleasePrinter(); // while the QApplication still exists
     return 0;
+}
+
+void CWinApp::OnDisplayLost() {
+    m_desktop.StopServing();
+    if (!m_skipSaveSettings)
+        SaveStdProfileSettings();
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
@@ -287,6 +294,8 @@ int AfxWinMain() {
         app->OnAppExit();
         QCoreApplication::exit(0);
     });
+    // A lost display ends the program here, in order, not in Qt's exit.
+    CDisplayLossWatch displayLoss([app] { app->OnDisplayLost(); });
     if (!app->InitInstance()) {
         if (CWnd* main = app->m_pMainWnd)
             main->DestroyWindow();

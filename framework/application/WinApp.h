@@ -146,6 +146,11 @@ public:
     CPrintSession& GetPrintSession() { return m_printSession; }
     // Set by an unregister run: no settings are written at exit.
     bool m_skipSaveSettings = false;
+    // The display connection broke (CDisplayLossWatch, which AfxWinMain
+    // keeps while it runs): writes the settings (unless m_skipSaveSettings)
+    // and removes the desktop's socket, touching no window; the process
+    // then ends with status 1 and Qt's one line on standard error.
+    virtual void OnDisplayLost();
 
     // ---- Desktop integration ----
     //

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace dravontile {
 
@@ -28,13 +29,30 @@ extern "C" void OnTerminationSignal(int signalNumber) {
     errno = savedErrno;
 }
 
-void SetAction(void (*handler)(int)) {
+// What each of kSignals did before the instance took it over, and whether
+// it did; a signal ignored at start (`nohup`, a parent that ignores SIGINT)
+// is left alone.
+std::array<struct sigaction, kSignals.size()> g_previous{};
+std::array<bool, kSignals.size()> g_taken{};
+
+void TakeSignals() {
     struct sigaction action {};
-    action.sa_handler = handler;
+    action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : kSignals)
-        ::sigaction(signalNumber, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        g_taken[i] = false;
+        if (::sigaction(kSignals[i], nullptr, &g_previous[i]) != 0 ||
+            g_previous[i].sa_handler == SIG_IGN)
+            continue;
+        g_taken[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
+}
+
+void GiveSignalsBack() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        if (std::exchange(g_taken[i], false))
+            ::sigaction(kSignals[i], &g_previous[i], nullptr);
 }
 
 } // namespace
@@ -47,13 +65,13 @@ CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent) {
     g_writeEnd = ends[1];
     m_notifier = std::make_unique<QSocketNotifier>(g_readEnd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &CTerminationSignals::OnReadable);
-    SetAction(OnTerminationSignal);
+    TakeSignals();
 }
 
 CTerminationSignals::~CTerminationSignals() {
     if (m_notifier == nullptr)
         return;
-    SetAction(SIG_DFL);
+    GiveSignalsBack();
     m_notifier.reset();
     const int writeEnd = g_writeEnd;
     g_writeEnd = -1;

@@ -16,8 +16,10 @@ namespace dravontile {
 // notifier on the pipe's other end emits `received`.
 //
 // One instance per process at a time. While it lives, the three signals no
-// longer end the process by themselves; its destructor gives them back their
-// default action.
+// longer end the process by themselves; its destructor gives them back the
+// action they had before. A signal that was ignored when the instance was
+// made (a program started with `nohup`, or in the background by a shell
+// without job control) stays ignored.
 class CTerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -4,16 +4,38 @@
 #include "framework/docview/View.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/MenuStyle.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmapCache>
+#include <QMenuBar>
 #include <QStyle>
 
 namespace dravontile {
+
+namespace {
+
+// While a document window is maximised, Qt shows its controls (its icon,
+// and the minimise, restore and close buttons) in the main window's menu
+// bar, as the bar's corner widgets. They take the menus' style, which makes
+// their icons once (CMenuStyle).
+void StyleMenuBarControls(const QMdiSubWindow* sub) {
+    const QMdiArea* area = sub->mdiArea();
+    const auto* window = area != nullptr ? qobject_cast<QMainWindow*>(area->window()) : nullptr;
+    const auto* bar = window != nullptr ? qobject_cast<QMenuBar*>(window->menuWidget()) : nullptr;
+    if (bar == nullptr)
+        return;
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner})
+        if (QWidget* control = bar->cornerWidget(corner);
+            control != nullptr && control->style() != CMenuStyle::Instance())
+            control->setStyle(CMenuStyle::Instance());
+}
+
+} // namespace
 
 const CRuntimeClass CMDIChildWnd::runtimeClass{"CMDIChildWnd", &CFrameWnd::runtimeClass, nullptr};
 const MessageMap CMDIChildWnd::messageMap{&CFrameWnd::messageMap, {}};
@@ -28,12 +50,8 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     auto* sub = new QMdiSubWindow;
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
-    // Qt's window controls (in the title bar, and in the menu bar while the
-    // window is maximised) draw style icons made anew for each window; their
-    // pixmaps stay in QPixmapCache under keys nothing asks for again, about
-    // 3 kB a window until the cache's 10 MB limit. Emptied when a window
-    // goes, the cache only redraws what is shown next.
-    QObject::connect(sub, &QObject::destroyed, [] { QPixmapCache::clear(); });
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                     [sub] { StyleMenuBarControls(sub); });
     area->addSubWindow(sub);
     // A new document window cascades one caption height below and to the
     // right of the one before it, starting over at the top left before it

@@ -8,13 +8,44 @@ namespace dravontile {
 
 CMenuStyle::CMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
 
+namespace {
+QPointer<CMenuStyle> g_instance;
+}
+
 CMenuStyle* CMenuStyle::Instance() {
-    static QPointer<CMenuStyle> instance;
-    if (!instance) {
-        instance = new CMenuStyle;
-        instance->setParent(qApp);
+    if (!g_instance) {
+        g_instance = new CMenuStyle;
+        g_instance->setParent(qApp);
+        qAddPostRoutine([] {
+            if (CMenuStyle* style = g_instance.data())
+                style->m_titleBarIcons = {};
+        });
     }
-    return instance.data();
+    return g_instance.data();
+}
+
+QIcon CMenuStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                               const QWidget* widget) const {
+    switch (standardIcon) {
+    case SP_TitleBarMenuButton:
+    case SP_TitleBarMinButton:
+    case SP_TitleBarMaxButton:
+    case SP_TitleBarCloseButton:
+    case SP_TitleBarNormalButton:
+    case SP_TitleBarShadeButton:
+    case SP_TitleBarUnshadeButton:
+    case SP_TitleBarContextHelpButton: {
+        auto made = m_titleBarIcons.find(standardIcon);
+        if (made == m_titleBarIcons.end())
+            made =
+                m_titleBarIcons
+                    .emplace(standardIcon, QProxyStyle::standardIcon(standardIcon, option, widget))
+                    .first;
+        return made->second;
+    }
+    default:
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
 }
 
 int CMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

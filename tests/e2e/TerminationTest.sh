@@ -3,6 +3,7 @@
 #   1. SIGTERM (a logout, `kill`), SIGINT and SIGHUP end the program as File >
 #      Exit does: status 0, the two files opened in the session are the
 #      recent files in the settings file, and no socket file stays behind;
+#      started under `nohup`, the program lives on after SIGHUP;
 #   2. with no program running, `dravontile-open open FILE | cat` ends while
 #      the program it started runs on (the program does not hold the
 #      launcher's output);
@@ -21,7 +22,10 @@ mkdir -p "$HOME/cases"
 
 for signal in TERM INT HUP; do
   rm -f "$settings"
-  e2e_start_program
+  # A shell without job control starts a background program with SIGINT
+  # ignored, and the program leaves an ignored signal ignored: it starts here
+  # with SIGINT's default action, as from a terminal.
+  e2e_start env --default-signal=INT "$DRAVONTILE_PROGRAM"
   program=$E2E_LAST_PID
   e2e_wait_window_matching '^Dravontile' >/dev/null
   e2e_wait_for test -S "$socket"
@@ -37,6 +41,18 @@ File2=$HOME/cases/Smith.dvn"
   [ "$(cat "$settings" 2>/dev/null)" = "$expected" ] ||
     e2e_fail "after SIG$signal the settings file holds: $(cat "$settings" 2>&1)"
 done
+
+# Under nohup SIGHUP stays ignored: the program answers a request after it.
+e2e_start nohup "$DRAVONTILE_PROGRAM"
+program=$E2E_LAST_PID
+e2e_wait_window_matching '^Dravontile' >/dev/null
+e2e_wait_for test -S "$socket"
+kill -HUP "$program"
+"$DRAVONTILE_LAUNCHER" open "$HOME/cases/Smith.dvn" || e2e_fail "after SIGHUP under nohup Smith.dvn did not open"
+e2e_running "$program" || e2e_fail "SIGHUP ended the program started under nohup"
+kill -TERM "$program"
+e2e_wait_exit "$program" >/dev/null
+[ "$E2E_STATUS" = 0 ] || e2e_fail "after SIGTERM the nohup program ended with status $E2E_STATUS"
 
 # The launcher's output is a pipe: the pipe ends with the launcher.
 start=$SECONDS

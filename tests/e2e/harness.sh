@@ -57,6 +57,7 @@ E2E_WESTON_PID=""
 E2E_DBUS_PID=""
 E2E_PIDS=()
 E2E_LAST_PID=""
+E2E_LAST_LOG=""
 
 e2e_log() {
   printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2
@@ -172,10 +173,17 @@ e2e_begin() {
   _e2e_setup "$1"
   export QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
+  e2e_start_display
+}
 
+# e2e_start_display: starts Xvfb on a free display (E2E_XVFB_PID), exports
+# DISPLAY and starts the window manager on it; e2e_begin does, and a test
+# whose X server ended does again for a new one.
+e2e_start_display() {
   # Xvfb picks a free display itself and writes its number once it accepts
   # connections.
   local fifo="$E2E_ROOT/displayfd"
+  rm -f "$fifo"
   mkfifo "$fifo" || e2e_fail "cannot make $fifo"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$fifo" \
        >"$E2E_ART/xvfb.log" 2>&1 &
@@ -208,12 +216,13 @@ _e2e_start_window_manager() {
 }
 
 # e2e_start PROGRAM ARGS...: runs PROGRAM in the background with its output in
-# <artifacts>/<program>-<n>.log; sets E2E_LAST_PID. The process is stopped
-# at the end of the test if still running.
+# <artifacts>/<program>-<n>.log; sets E2E_LAST_PID and E2E_LAST_LOG (that
+# log). The process is stopped at the end of the test if still running.
 e2e_start() {
   local log="$E2E_ART/$(basename "$1")-${#E2E_PIDS[@]}.log"
   "$@" >"$log" 2>&1 &
   E2E_LAST_PID=$!
+  E2E_LAST_LOG=$log
   E2E_PIDS+=("$E2E_LAST_PID")
   e2e_log "started $* (pid $E2E_LAST_PID, log $log)"
 }
@@ -703,4 +712,22 @@ e2e_wl_click() {
 # e2e_wl_move X Y: the pointer to X,Y of the screen.
 e2e_wl_move() {
   _e2e_wl_input move "$1" "$2"
+}
+
+# e2e_lose_display MESSAGE COMMAND...: runs COMMAND, which ends the display
+# server under the program last started (E2E_LAST_PID); the program then
+# ends with status 1 and one more line in its log, which begins with
+# MESSAGE (a literal text), and its socket file has gone.
+e2e_lose_display() {
+  local message=$1 before added
+  shift
+  before=$(grep -c '' "$E2E_LAST_LOG" || true)
+  "$@"
+  e2e_wait_exit "$E2E_LAST_PID" >/dev/null
+  [ "$E2E_STATUS" = 1 ] || e2e_fail "without its display the program ended with status $E2E_STATUS"
+  added=$(tail -n +"$((before + 1))" "$E2E_LAST_LOG")
+  [ "$(printf '%s\n' "$added" | grep -c '')" = 1 ] && [[ $added == "$message"* ]] ||
+    e2e_fail "without its display the program wrote: $added"
+  [ ! -e "$XDG_RUNTIME_DIR/dravontile.system" ] ||
+    e2e_fail "without its display the program left its socket file behind"
 }
