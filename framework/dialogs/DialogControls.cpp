@@ -89,6 +89,30 @@ bool IsTabStop(const CDialogControls::Control& control) {
            !widget->isHidden();
 }
 
+// A group box's frame in its page and its caption without the access-key
+// ampersand.
+struct GroupBoxArea {
+    const QWidget* widget;
+    QRect geometry;
+    QString caption;
+};
+
+// Caption of the smallest box around the middle of `widget` (not `widget`
+// itself), or empty. The middle, as a control may stand out of its box by a
+// unit ("85. Sexual excitement " does).
+QString EnclosingCaption(const std::vector<GroupBoxArea>& boxes, const QWidget* widget) {
+    const QPoint middle = widget->geometry().center();
+    const GroupBoxArea* enclosing = nullptr;
+    for (const GroupBoxArea& box : boxes) {
+        if (box.widget == widget || !box.geometry.contains(middle))
+            continue;
+        if (enclosing == nullptr || box.geometry.width() * box.geometry.height() <
+                                        enclosing->geometry.width() * enclosing->geometry.height())
+            enclosing = &box;
+    }
+    return enclosing != nullptr ? enclosing->caption : QString();
+}
+
 } // namespace
 
 CDialogControls::CDialogControls(QObject* parent) : QObject(parent) {}
@@ -162,41 +186,26 @@ void CDialogControls::NameForAssistiveTools() {
         if (!IsGroupBox(*control.item) && !control.item->text.empty())
             control.widget->setAccessibleName(WithoutMnemonic(TextOf(*control.item)));
     }
-    // The section a control belongs to, told when it takes the focus: the
-    // caption of the group box around it.
+    // The group boxes' frames and captions, gathered once: every control
+    // looks for the one around it.
+    std::vector<GroupBoxArea> boxes;
     for (const Control& control : m_controls) {
-        if (IsGroupBox(*control.item))
-            continue;
-        const QString caption = EnclosingGroupBoxCaption(control.widget);
-        if (!caption.isEmpty() && caption != control.widget->accessibleName())
-            control.widget->setAccessibleDescription(caption);
+        if (auto* group = qobject_cast<const CDialogGroupBox*>(control.widget))
+            boxes.push_back({group, group->geometry(), WithoutMnemonic(group->Caption())});
     }
-    // Controls with no caption of their own (edit boxes) are named after the
-    // group box that holds them, so assistive tools can tell them apart.
     for (const Control& control : m_controls) {
-        if (!control.widget->accessibleName().isEmpty())
+        const QString caption = EnclosingCaption(boxes, control.widget);
+        if (caption.isEmpty())
             continue;
-        const QString caption = EnclosingGroupBoxCaption(control.widget);
-        if (!caption.isEmpty())
+        // The section a control belongs to, told when it takes the focus:
+        // the caption of the group box around it.
+        if (!IsGroupBox(*control.item) && caption != control.widget->accessibleName())
+            control.widget->setAccessibleDescription(caption);
+        // Controls with no caption of their own (edit boxes) are named after
+        // the group box that holds them, so assistive tools can tell them apart.
+        if (control.widget->accessibleName().isEmpty())
             control.widget->setAccessibleName(caption);
     }
-}
-
-QString CDialogControls::EnclosingGroupBoxCaption(const QWidget* widget) const {
-    // The smallest box around the control's middle: a control may stand out
-    // of its box by a unit ("85. Sexual excitement " does).
-    const QPoint middle = widget->geometry().center();
-    const CDialogGroupBox* enclosing = nullptr;
-    for (const Control& box : m_controls) {
-        auto* group = qobject_cast<const CDialogGroupBox*>(box.widget);
-        if (group == nullptr || group == widget || !group->geometry().contains(middle))
-            continue;
-        const QSize size = group->size();
-        if (enclosing == nullptr ||
-            size.width() * size.height() < enclosing->width() * enclosing->height())
-            enclosing = group;
-    }
-    return enclosing != nullptr ? WithoutMnemonic(enclosing->Caption()) : QString();
 }
 
 void CDialogControls::SetCheck(int id, bool checked) {

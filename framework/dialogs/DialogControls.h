@@ -95,9 +95,6 @@ private:
     void ConnectButtons(const Notify& notify);
     void NameForAssistiveTools();
 
-    // Caption of the smallest group box around the middle of `widget`, or empty.
-    QString EnclosingGroupBoxCaption(const QWidget* widget) const;
-
     std::vector<Control> m_controls;
     QAbstractButton* m_defaultButton = nullptr; // BS_DEFPUSHBUTTON: Enter and Return click it
     QPointer<QWidget> m_lastFocus;              // the control that took the focus last
