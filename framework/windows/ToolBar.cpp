@@ -218,11 +218,17 @@ BOOL CToolBar::CreateEx(CFrameWnd* parent, DWORD ctrlStyle, DWORD style, UINT id
     bar->setAllowedAreas(AreaOf(style));
     Q_UNUSED(ctrlStyle); // QToolBar's buttons are flat (auto-raise) already
     window->addToolBar(AreaOf(style), bar);
-    new EdgeDrag(this, bar);
-    QObject::connect(bar, &QToolBar::topLevelChanged, bar,
+    m_edgeDrag = new EdgeDrag(this, bar);
+    QObject::connect(bar, &QToolBar::topLevelChanged, m_edgeDrag,
                      [this](bool floating) { OnFloatingChanged(floating); });
     Attach(bar, true);
     return TRUE;
+}
+
+CToolBar::~CToolBar() {
+    // The bar itself is deleted later, by the base; its events and signals
+    // must not reach this object's parts any more.
+    delete m_edgeDrag;
 }
 
 void CToolBar::OnFloatingChanged(bool floating) {

@@ -21,6 +21,7 @@
 #include "framework/resources/ToolBarResource.h"
 #include "framework/windows/ControlBar.h"
 
+#include <QPointer>
 #include <QString>
 
 class QToolBar;
@@ -34,6 +35,9 @@ public:
     static const CRuntimeClass runtimeClass;
 
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+
+    CToolBar() = default;
+    ~CToolBar() override;
 
     // FALSE when `parent` has no main-window widget.
     BOOL CreateEx(CFrameWnd* parent, DWORD ctrlStyle, DWORD style, UINT id);
@@ -69,6 +73,9 @@ private:
     QList<QAction*> m_actions;       // the buttons' and separators' actions, owned by the bar
     QAction* m_rowsAction = nullptr; // holds the rows panel while floating; owned by the bar
     RowsPanel* m_rows = nullptr;     // owned by m_rowsAction
+    // The edge drag's filter on the bar, owned by the bar; removed when this
+    // object goes, since the bar outlives it by the base's destructor.
+    QPointer<QObject> m_edgeDrag;
 };
 
 } // namespace dravontile
