@@ -6,7 +6,7 @@
 # Layout (below the prefix, as the file-system hierarchy expects):
 #   bin/dravontile, bin/dravontile-open, bin/dravontile-cli
 #   lib/<multiarch>/dravontile/dravontile-printing.so  (the print module,
-#                                            loaded on the first print)
+#                   loaded on the first print; DRAVONTILE_PRINT_MODULE_DIR)
 #   share/applications/dravontile.desktop
 #   share/mime/packages/dravontile.xml
 #   share/metainfo/org.dravontile.dravontile.metainfo.xml   (AppStream)

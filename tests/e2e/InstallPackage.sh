@@ -39,10 +39,16 @@ appstreamcli compose --help >/dev/null 2>&1 || fail "appstreamcli compose is not
 
 metainfo=share/metainfo/org.dravontile.dravontile.metainfo.xml
 icon_sizes=(16 22 24 32 48 64 128 256 512)
+# The print module lives in the program's private folder, as the build was
+# configured (lib/<multiarch>/dravontile).
+module_dir=$(sed -n 's/^DRAVONTILE_PRINT_MODULE_DIR:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$module_dir" ] || fail "$build/CMakeCache.txt names no DRAVONTILE_PRINT_MODULE_DIR"
+print_module=$module_dir/dravontile-printing.so
 expected=(
   bin/dravontile
   bin/dravontile-open
   bin/dravontile-cli
+  "$print_module"
   share/applications/dravontile.desktop
   share/kio/servicemenus/dravontile-print.desktop
   share/mime/packages/dravontile.xml
