@@ -96,6 +96,13 @@ for icon in "$prefix"/share/icons/hicolor/scalable/*/*.svg; do
     fail "not an SVG document: $icon"
 done
 
+# The window program needs no Qt print support at start, and finds its print
+# module from its own folder at the path it carries (a UTF-16 literal).
+grep -q 'NEEDED.*libQt6PrintSupport' <<<"$(readelf -dW "$prefix/bin/dravontile")" &&
+  fail "bin/dravontile needs libQt6PrintSupport at start"
+module_path=$(strings -el "$prefix/bin/dravontile" | grep -m1 '/dravontile-printing\.so$')
+[ -s "$prefix/bin/$module_path" ] || fail "bin/dravontile looks for its print module at $module_path"
+
 # Hardened programs: position-independent, relocations read-only and bound
 # at start, and the C library's fortified calls in use.
 for program in dravontile dravontile-open dravontile-cli; do
