@@ -11,6 +11,7 @@
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/platform/CommandLineInfo.h"
+#include "framework/printing/PrintServiceLoader.h"
 #include "framework/resources/ResourceLookup.h"
 #include "res/AboutDialog.h"
 #include "res/ProgramIdentity.h"
@@ -30,6 +31,9 @@ const MessageMap CDravontileApp::messageMap{&CWinApp::messageMap, messageEntries
 // The title is the string table's (57344); the desktop names come from res.
 CDravontileApp::CDravontileApp() {
     m_identity = res::kProgramIdentity;
+    // Printing loads its module on first use: a start that prints nothing
+    // never loads Qt's print support.
+    CPrintServiceLoader::SetModule(QStringLiteral(DRAVONTILE_PRINT_MODULE));
 }
 
 void CDravontileApp::AssertValid() const {

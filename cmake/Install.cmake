@@ -5,6 +5,8 @@
 #
 # Layout (below the prefix, as the file-system hierarchy expects):
 #   bin/dravontile, bin/dravontile-open, bin/dravontile-cli
+#   lib/<multiarch>/dravontile/dravontile-printing.so  (the print module,
+#                   loaded on the first print; DRAVONTILE_PRINT_MODULE_DIR)
 #   share/applications/dravontile.desktop
 #   share/mime/packages/dravontile.xml
 #   share/metainfo/org.dravontile.dravontile.metainfo.xml   (AppStream)
@@ -81,6 +83,9 @@ foreach(program IN ITEMS dravontile dravontile-open)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+
+# The print module, private to the program (CPrintServiceLoader).
+install(TARGETS dravontile-printing LIBRARY DESTINATION ${DRAVONTILE_PRINT_MODULE_DIR})
 
 install(FILES ${desktop_files_out}/dravontile.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_files_out}/dravontile.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -17,7 +17,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QLocale>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStringList>
 
 #include <algorithm>
@@ -43,9 +43,10 @@ CCaseSheet* SheetOf(const CPrintInfo* info) {
 // Lays the job's sheet out for its printer's page and sets the page count.
 void LayOutSheet(CPrintInfo* info) {
     CCaseSheet* sheet = SheetOf(info);
-    if (sheet == nullptr || info->m_printer == nullptr)
+    const QPagedPaintDevice* printer = info->GetPrinterDevice();
+    if (sheet == nullptr || printer == nullptr)
         return;
-    const UINT pages = static_cast<UINT>(sheet->LayOut(info->m_printer->pageLayout()));
+    const UINT pages = static_cast<UINT>(sheet->LayOut(printer->pageLayout()));
     info->SetMaxPage(pages);
     // A range chosen for other paper keeps within the pages there are.
     info->m_fromPage = std::min(info->m_fromPage, pages);

@@ -3,13 +3,14 @@
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/View.h"
 #include "framework/printing/DC.h"
+#include "framework/printing/PreviewPages.h"
 #include "framework/printing/PrintInfo.h"
+#include "framework/printing/PrintService.h"
+#include "framework/printing/PrintServiceLoader.h"
 #include "framework/printing/PrintSession.h"
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/FrameWnd.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsItem>
@@ -18,10 +19,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPen>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -102,115 +101,6 @@ private:
     std::function<void()> m_onEscape;
     std::vector<QWidget*> m_chain; // children of this widget
 };
-
-// The page area: Qt's preview of the pages, with a frame round it while it
-// has the keyboard focus, and the text of the pages it shows for assistive
-// tools (PageAreaAccessible).
-class PageArea : public QPrintPreviewWidget {
-public:
-    static constexpr int kFrame = 3; // pixels kept round the pages for the focus frame
-
-    PageArea(QPrinter* printer, QWidget* parent) : QPrintPreviewWidget(printer, parent) {
-        if (layout() != nullptr)
-            layout()->setContentsMargins(kFrame, kFrame, kFrame, kFrame);
-    }
-
-    const QString& Text() const { return m_text; }
-    // The text of the pages shown; tells assistive tools when it changed.
-    void SetText(const QString& text) {
-        if (text == m_text)
-            return;
-        const QString old = m_text;
-        m_text = text;
-        m_cursor = 0;
-        QAccessibleTextUpdateEvent event(this, 0, old, m_text);
-        QAccessible::updateAccessibility(&event);
-    }
-    int Cursor() const { return m_cursor; }
-    void SetCursor(int position) {
-        m_cursor = std::clamp(position, 0, static_cast<int>(m_text.size()));
-        QAccessibleTextCursorEvent event(this, m_cursor);
-        QAccessible::updateAccessibility(&event);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPrintPreviewWidget::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        QPen pen(palette().color(QPalette::Highlight));
-        pen.setWidth(2);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QPrintPreviewWidget::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QPrintPreviewWidget::focusOutEvent(event);
-        update();
-    }
-
-private:
-    QString m_text; // the pages shown, lines one a line, pages apart by an empty line
-    int m_cursor = 0;
-};
-
-// What assistive tools see of the page area: a read-only document named
-// after the pages it shows ("Page 1"), whose text (AT-SPI Text) is theirs,
-// line by line.
-class PageAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit PageAreaAccessible(PageArea* area) : QAccessibleWidget(area, QAccessible::Document) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        return state;
-    }
-
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return Area()->Cursor(); }
-    void setCursorPosition(int position) override { Area()->SetCursor(position); }
-    QString text(int startOffset, int endOffset) const override {
-        const QString& all = Area()->Text();
-        if (endOffset < 0 || endOffset > all.size())
-            endOffset = static_cast<int>(all.size());
-        startOffset = std::clamp(startOffset, 0, endOffset);
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Area()->Text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = std::max(offset, characterCount());
-        return {};
-    }
-
-private:
-    PageArea* Area() const { return static_cast<PageArea*>(widget()); }
-};
-
-QAccessibleInterface* PageAreaAccessibleFactory(const QString&, QObject* object) {
-    auto* area = dynamic_cast<PageArea*>(object);
-    return area != nullptr ? new PageAreaAccessible(area) : nullptr;
-}
 
 QWidget* CoveredArea(QWidget* frameWidget) {
     auto* window = qobject_cast<QMainWindow*>(frameWidget);
@@ -329,25 +219,17 @@ QWidget* CPreviewView::BuildBar(QWidget* cover) {
     return bar;
 }
 
-QPrintPreviewWidget* CPreviewView::BuildPageArea(QWidget* cover) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&PageAreaAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-    m_preview = new PageArea(m_info->m_printer, cover);
-    // An assistive tool that asked while the widget was being made got the
-    // interface of a plain widget: the page area's own replaces it.
-    if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(m_preview);
-        early != nullptr && early->textInterface() == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+QWidget* CPreviewView::BuildPageArea(QWidget* cover) {
+    // The job's printer came from the print service: it is loaded.
+    m_pageArea = CPrintServiceLoader::Loaded()->NewPreviewPages(
+        m_info->m_printer, cover,
+        [this](QPrinter* printer, QPagedPaintDevice* device) { RenderPages(printer, device); },
+        [this] {
+            HideLeadingPage();
+            UpdateButtons();
+        });
+    m_preview = m_pageArea->Widget();
     m_preview->setAccessibleName(QStringLiteral("Preview Pages"));
-    QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, cover,
-                     [this](QPrinter* printer) { RenderPages(printer); });
-    QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, cover, [this] {
-        HideLeadingPage();
-        UpdateButtons();
-    });
     return m_preview;
 }
 
@@ -372,7 +254,7 @@ void CPreviewView::ShowPages(QWidget* cover) {
     ApplyZoom();
     cover->show();
     cover->raise();
-    m_preview->updatePreview();
+    m_pageArea->UpdatePreview();
     ShowPage(1);
     // The page area as a whole takes the focus; the scrolling view inside
     // it takes none.
@@ -394,15 +276,15 @@ CView* CPreviewView::PreviewedView() const {
                                                                  : nullptr;
 }
 
-void CPreviewView::RenderPages(QPrinter* printer) {
+void CPreviewView::RenderPages(QPrinter* printer, QPagedPaintDevice* device) {
     CView* view = PreviewedView();
     if (view == nullptr || m_closing)
         return;
-    QPainter painter(printer);
+    QPainter painter(device);
     // Two pages at once show as Qt's facing pages, which set the first page
     // alone: an empty page before the first pairs the job's pages 1|2, 3|4.
     if (LeadingPages() != 0)
-        printer->newPage();
+        device->newPage();
     CDC dc(&painter, true);
     QPrinter* jobPrinter = m_info->m_printer;
     m_info->m_printer = printer;
@@ -462,11 +344,11 @@ void CPreviewView::OnPreviewPrint() {
 }
 
 int CPreviewView::GetCurrentPage() const {
-    return m_preview != nullptr ? std::max(1, m_preview->currentPage() - LeadingPages()) : 0;
+    return m_pageArea != nullptr ? std::max(1, m_pageArea->CurrentPage() - LeadingPages()) : 0;
 }
 
 int CPreviewView::GetPageCount() const {
-    return m_preview != nullptr ? std::max(0, m_preview->pageCount() - LeadingPages()) : 0;
+    return m_pageArea != nullptr ? std::max(0, m_pageArea->PageCount() - LeadingPages()) : 0;
 }
 
 QString CPreviewView::GetPageText(int page) const {
@@ -474,7 +356,11 @@ QString CPreviewView::GetPageText(int page) const {
 }
 
 void CPreviewView::ShowPage(int page) {
-    m_preview->setCurrentPage(page + LeadingPages());
+    m_pageArea->SetCurrentPage(page + LeadingPages());
+}
+
+QPrintPreviewWidget* CPreviewView::GetPreviewWidget() const {
+    return m_pageArea != nullptr ? m_pageArea->PreviewWidget() : nullptr;
 }
 
 QPushButton* CPreviewView::GetButton(int index) const {
@@ -504,7 +390,7 @@ void CPreviewView::OnNumPageChange() {
     if (CPrintSession* session = AfxGetPrintSession())
         session->m_previewPages = m_pages;
     ApplyPages();
-    m_preview->updatePreview(); // with or without the leading empty page
+    m_pageArea->UpdatePreview(); // with or without the leading empty page
     ShowPage(page);
     UpdateButtons();
 }
@@ -526,8 +412,7 @@ void CPreviewView::OnZoomOut() {
 }
 
 void CPreviewView::ApplyPages() {
-    m_preview->setViewMode(m_pages == 2 ? QPrintPreviewWidget::FacingPagesView
-                                        : QPrintPreviewWidget::SinglePageView);
+    m_pageArea->SetFacingPages(m_pages == 2);
     m_buttons[NumPageButton]->setText(m_pages == 2 ? QStringLiteral("&One Page")
                                                    : QStringLiteral("&Two Page"));
 }
@@ -535,13 +420,13 @@ void CPreviewView::ApplyPages() {
 void CPreviewView::ApplyZoom() {
     switch (m_zoomState) {
     case 0:
-        m_preview->fitInView();
+        m_pageArea->FitInView();
         break;
     case 1:
-        m_preview->setZoomFactor(1.0);
+        m_pageArea->SetZoomFactor(1.0);
         break;
     default:
-        m_preview->setZoomFactor(2.0);
+        m_pageArea->SetZoomFactor(2.0);
         break;
     }
 }
@@ -565,7 +450,7 @@ void CPreviewView::UpdateButtons() {
     QStringList texts;
     for (int shown = page; shown <= last; ++shown)
         texts << GetPageText(shown);
-    static_cast<PageArea*>(m_preview)->SetText(texts.join(QStringLiteral("\n\n")));
+    m_pageArea->SetText(texts.join(QStringLiteral("\n\n")));
 }
 
 } // namespace dravontile

@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
@@ -42,6 +43,7 @@ class QPushButton;
 namespace dravontile {
 
 class CFrameWnd;
+class CPreviewPages;
 class CPrintInfo;
 class CView;
 
@@ -80,7 +82,8 @@ public:
     // The text of page `page` of the job (CView::GetPageTexts), as the page
     // area gives it to assistive tools for the pages it shows.
     QString GetPageText(int page) const;
-    QPrintPreviewWidget* GetPreviewWidget() const { return m_preview; }
+    // The page area as Qt's preview widget (CPreviewPages).
+    QPrintPreviewWidget* GetPreviewWidget() const;
     QPushButton* GetButton(int index) const;
 
     void PostNcDestroy() override;
@@ -106,10 +109,11 @@ private:
     void TakeJob(CFrameWnd* mainFrame, CView* view, std::unique_ptr<CPrintInfo> info);
     void LayOutCover(QWidget* cover);
     QWidget* BuildBar(QWidget* cover);
-    QPrintPreviewWidget* BuildPageArea(QWidget* cover);
+    QWidget* BuildPageArea(QWidget* cover);
     void EndWithTheWindows(QWidget* cover, QWidget* area);
     void ShowPages(QWidget* cover);
-    void RenderPages(QPrinter* printer);
+    // Draws the job on the preview's `printer`, which is `device`.
+    void RenderPages(QPrinter* printer, QPagedPaintDevice* device);
     void ApplyPages();
     void ApplyZoom();
     void UpdateButtons();
@@ -123,7 +127,8 @@ private:
     QPointer<QWidget> m_frameWidget;
     QPointer<QWidget> m_viewWidget;
     std::unique_ptr<CPrintInfo> m_info;
-    QPrintPreviewWidget* m_preview = nullptr; // child of the preview's widget
+    CPreviewPages* m_pageArea = nullptr; // child of the preview's widget
+    QWidget* m_preview = nullptr;        // m_pageArea's widget
     std::vector<QPushButton*> m_buttons;
     QStringList m_pageTexts;         // the text of each page of the job
     QPointer<QWidget> m_focusBefore; // the view's focused control before the preview

@@ -8,7 +8,8 @@
 #include "framework/printing/DC.h"
 #include "framework/printing/PageTextRecorder.h"
 #include "framework/printing/PrintInfo.h"
-#include "framework/printing/PrintJob.h"
+#include "framework/printing/PrintService.h"
+#include "framework/printing/PrintServiceLoader.h"
 #include "framework/printing/PrintSession.h"
 #include "framework/windows/CreateContext.h"
 #include "framework/windows/FrameWnd.h"
@@ -16,7 +17,6 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <memory>
 
@@ -109,16 +109,17 @@ void CView::OnFilePrint(UINT commandId) {
         report(info.m_dialogCancelled ? CPrintSession::JobCancelled : CPrintSession::JobFailed);
         return;
     }
-    CPrintJob job(info.m_printer, m_document != nullptr ? m_document->GetTitle() : QString());
-    QPainter painter;
-    bool printed = job.Begin(painter);
-    if (printed) {
-        CDC dc(&painter, true);
-        RunPrintLoop(dc, info);
-        printed = job.End(painter);
-    }
+    // A printer comes from the print service only: it is loaded.
+    QString error;
+    const bool printed = CPrintServiceLoader::Loaded()->Print(
+        info.m_printer, m_document != nullptr ? m_document->GetTitle() : QString(),
+        [this, &info](QPainter& painter) {
+            CDC dc(&painter, true);
+            RunPrintLoop(dc, info);
+        },
+        error);
     if (!printed) {
-        AfxMessageBox(job.ErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         report(CPrintSession::JobFailed);
         return;
     }
@@ -150,17 +151,19 @@ void CView::RunPrintLoop(CDC& dc, CPrintInfo& info) {
             break;
         if (page != first)
             NextPage(device);
-        if (info.m_printer != nullptr && device != nullptr)
-            info.m_rectDraw = info.m_printer->pageLayout().paintRectPixels(device->logicalDpiX());
+        if (const QPagedPaintDevice* printer = info.GetPrinterDevice(); printer && device)
+            info.m_rectDraw = printer->pageLayout().paintRectPixels(device->logicalDpiX());
         OnPrint(&dc, &info);
     }
     OnEndPrinting(&dc, &info);
 }
 
 QStringList CView::GetPageTexts(CPrintInfo& info) {
-    if (info.m_printer == nullptr)
+    const QPagedPaintDevice* printer = info.GetPrinterDevice();
+    if (printer == nullptr)
         return {};
-    CPageTextRecorder recorder(info.m_printer->pageLayout(), info.m_printer->resolution());
+    // A printer's resolution is its logical one.
+    CPageTextRecorder recorder(printer->pageLayout(), printer->logicalDpiX());
     QPainter painter(&recorder);
     CDC dc(&painter, true);
     RunPrintLoop(dc, info);

@@ -8,10 +8,12 @@
 
 #include "framework/core/WinTypes.h"
 
-#include <QPrinter>
 #include <QRect>
 
 #include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
 
 namespace dravontile {
 
@@ -25,6 +27,9 @@ public:
     // The pages to print: the range chosen in the Print dialog, else all.
     UINT GetFromPage() const { return m_fromPage != 0 ? m_fromPage : m_minPage; }
     UINT GetToPage() const { return m_toPage != 0 ? m_toPage : m_maxPage; }
+    // m_printer as the device it is (its paper: pageLayout()); nullptr
+    // without a printer.
+    QPagedPaintDevice* GetPrinterDevice() const;
 
     BOOL m_bDirect = FALSE;          // print without the Print dialog (default printer)
     BOOL m_bPreview = FALSE;         // print preview, not printing
@@ -39,7 +44,7 @@ public:
     // A printer of this job alone: printing to a printer named by the
     // desktop or the command line leaves the application's printer, which
     // the user set up, as it was.
-    std::unique_ptr<QPrinter> m_jobPrinter;
+    std::shared_ptr<QPrinter> m_jobPrinter;
     // What the view keeps for this job alone, such as its pages laid out in
     // OnPreparePrinting; released with the job (for a preview, when the
     // preview ends).

@@ -13,6 +13,10 @@
 // job ended, the pages print preview shows at once, and the command-line or
 // desktop record of the print job being carried out (which names the
 // printer of a "print to" request).
+//
+// Everything it does with the printer goes through the print service
+// (CPrintService), loaded on first use: when it cannot be loaded, the
+// command that asked says so in a message box and fails.
 
 #include "framework/core/WinTypes.h"
 
@@ -28,6 +32,7 @@ namespace dravontile {
 
 class CCommandLineInfo;
 class CPrintInfo;
+class CPrintService;
 
 class CPrintSession {
 public:
@@ -36,7 +41,11 @@ public:
     CPrintSession(const CPrintSession&) = delete;
     CPrintSession& operator=(const CPrintSession&) = delete;
 
-    // The shared printer; made on first use.
+    // The print service, loaded on first use; nullptr, told to the user in
+    // a message box, when it cannot be loaded.
+    CPrintService* GetService();
+    // The shared printer; made on first use. nullptr when there is no print
+    // service.
     QPrinter* GetPrinter();
     // Points the shared printer at the printer to use without asking: the
     // one chosen earlier in a dialog, else the system's default printer
@@ -55,7 +64,7 @@ public:
     // `beforeDialog` runs just before the Print dialog opens (only when one
     // opens), so that the view can set the page count the dialog offers.
     bool PreparePrinter(CPrintInfo* info, const std::function<void(CPrintInfo*)>& beforeDialog);
-    // Deletes the printer; the next GetPrinter makes a new one. Called while
+    // Deletes the printer (if any was made); the next GetPrinter makes a new one. Called while
     // the QApplication still exists.
     void ReleasePrinter();
 
@@ -71,7 +80,7 @@ public:
     const CCommandLineInfo* m_jobCommand = nullptr;
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    std::shared_ptr<QPrinter> m_printer;
     bool m_printerChosen = false;
     QString m_printerName; // the printer chosen, by name; empty for a file
 };

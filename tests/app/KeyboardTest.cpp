@@ -14,7 +14,7 @@
 #include "framework/core/StandardCommands.h"
 #include "framework/dialogs/DialogControls.h"
 #include "framework/docview/PreviewView.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QDialog>

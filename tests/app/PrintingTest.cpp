@@ -12,7 +12,7 @@
 #include "engine/RubricToggling.h"
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/PreviewView.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QAccessible>

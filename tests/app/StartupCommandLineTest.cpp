@@ -6,7 +6,7 @@
 #include "PdfPages.h"
 
 #include "framework/platform/SettingsStore.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QDir>
 #include <QFileInfo>

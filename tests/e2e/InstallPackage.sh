@@ -39,10 +39,16 @@ appstreamcli compose --help >/dev/null 2>&1 || fail "appstreamcli compose is not
 
 metainfo=share/metainfo/org.dravontile.dravontile.metainfo.xml
 icon_sizes=(16 22 24 32 48 64 128 256 512)
+# The print module lives in the program's private folder, as the build was
+# configured (lib/<multiarch>/dravontile).
+module_dir=$(sed -n 's/^DRAVONTILE_PRINT_MODULE_DIR:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$module_dir" ] || fail "$build/CMakeCache.txt names no DRAVONTILE_PRINT_MODULE_DIR"
+print_module=$module_dir/dravontile-printing.so
 expected=(
   bin/dravontile
   bin/dravontile-open
   bin/dravontile-cli
+  "$print_module"
   share/applications/dravontile.desktop
   share/kio/servicemenus/dravontile-print.desktop
   share/mime/packages/dravontile.xml
@@ -89,6 +95,13 @@ for icon in "$prefix"/share/icons/hicolor/scalable/*/*.svg; do
   python3 -c 'import sys, xml.etree.ElementTree as E; sys.exit(E.parse(sys.argv[1]).getroot().tag != "{http://www.w3.org/2000/svg}svg")' "$icon" ||
     fail "not an SVG document: $icon"
 done
+
+# The window program needs no Qt print support at start, and finds its print
+# module from its own folder at the path it carries (a UTF-16 literal).
+grep -q 'NEEDED.*libQt6PrintSupport' <<<"$(readelf -dW "$prefix/bin/dravontile")" &&
+  fail "bin/dravontile needs libQt6PrintSupport at start"
+module_path=$(strings -el "$prefix/bin/dravontile" | grep -m1 '/dravontile-printing\.so$')
+[ -s "$prefix/bin/$module_path" ] || fail "bin/dravontile looks for its print module at $module_path"
 
 # Hardened programs: position-independent, relocations read-only and bound
 # at start, and the C library's fortified calls in use.

@@ -59,6 +59,10 @@ EXCEPTIONS = [
 
 QT_ANY = {"*"}
 QT_CORE = {"QtCore"}
+# Any module but Qt's print support, which only the print service
+# (framework/printsupport, loaded on first print) uses.
+QT_NO_PRINT = {"*", "-QtPrintSupport"}
+PRINT_SUPPORT = "framework/printsupport"
 
 
 def framework_rules(order):
@@ -68,8 +72,13 @@ def framework_rules(order):
             below = {"framework/core"}
         else:
             below = {"framework/" + f for f in order[: rank + 1]}
-        rules.append(("framework/" + folder + "/", below,
-                      QT_CORE if folder == "platform" else QT_ANY))
+        if folder == "platform":
+            qt = QT_CORE
+        elif "framework/" + folder == PRINT_SUPPORT:
+            qt = QT_ANY
+        else:
+            qt = QT_NO_PRINT
+        rules.append(("framework/" + folder + "/", below, qt))
     return rules
 
 
@@ -84,9 +93,9 @@ def layer_rules(order):
         ("engine/", {"knowledge", "engine"}, set()),
         ("cli/", {"knowledge", "engine", "cli"}, set()),
         *framework_rules(order),
-        ("res/", {"framework", "res"}, QT_ANY),
-        ("form/", {"knowledge", "engine", "framework", "res", "form"}, QT_ANY),
-        ("app/", PROGRAM, QT_ANY),
+        ("res/", {"framework", "res"}, QT_NO_PRINT),
+        ("form/", {"knowledge", "engine", "framework", "res", "form"}, QT_NO_PRINT),
+        ("app/", PROGRAM, QT_NO_PRINT),
         ("launcher/", {"framework/platform"}, QT_CORE),
     ]
 
@@ -112,9 +121,16 @@ TEST_RULES = [
 def test_rules(layers):
     rules = list(TEST_RULES)
     for prefix, project, qt in layers:
-        # Tests may use QtTest besides their layer's modules.
-        rules.append(("tests/" + prefix, project | {SUPPORT, "tests/" + prefix.rstrip("/")},
-                      qt if qt == QT_ANY else qt | {"QtTest"}))
+        # Tests may use QtTest besides their layer's modules. Those that
+        # use the window classes link the print service in (its printers
+        # stand in for the system's) and may use it and Qt's print support.
+        if "*" in qt:
+            rules.append(("tests/" + prefix,
+                          project | {SUPPORT, "tests/" + prefix.rstrip("/"), PRINT_SUPPORT},
+                          QT_ANY))
+        else:
+            rules.append(("tests/" + prefix, project | {SUPPORT, "tests/" + prefix.rstrip("/")},
+                          qt | {"QtTest"}))
     return rules
 
 
@@ -215,11 +231,12 @@ def main():
                     faults.append(f"{rel}: includes {kind}{header}{close} outside its layer")
             elif kind == '"':
                 faults.append(f"{rel}: includes \"{header}\", which is no project header")
-            elif header.startswith("Q") and "*" not in qt:
+            elif header.startswith("Q") and qt != QT_ANY:
                 if header not in modules:
                     modules[header] = qt_module(header, qt_root)
                 module = modules[header]
-                if module is not None and module not in qt:
+                refused = "-" + str(module) in qt if "*" in qt else module not in qt
+                if module is not None and refused:
                     faults.append(f"{rel}: includes <{header}> from {module}")
     for fault in faults:
         print(fault)

@@ -1,7 +1,7 @@
 #pragma once
 // The system's default printer, as the printing tests see it: a PDF file.
 
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QPrinter>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "StubPrintingView.h"
 #include "StubShellFixture.h"
 
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -12,7 +12,7 @@
 #include "TextPagesView.h"
 
 #include "framework/docview/PreviewView.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QDir>
 #include <QPrintDialog>

@@ -9,7 +9,7 @@
 #include "framework/printing/DC.h"
 #include "framework/printing/PrintInfo.h"
 #include "framework/printing/PrintSession.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QFile>
 #include <QPainter>

@@ -16,7 +16,7 @@
 
 #include "framework/core/StandardCommands.h"
 #include "framework/docview/PreviewView.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QAccessible>
 #include <QComboBox>

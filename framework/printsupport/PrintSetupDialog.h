@@ -9,7 +9,7 @@
 //     or common sizes for a file or a printer that names none;
 //   - the orientation ("portrait", "landscape").
 // OK sets the printer up accordingly and closes the dialog; a printer that
-// can no longer be used, or an empty file name, is reported in a message box
+// can no longer be used, or an empty file name, is told to the user (`tell`)
 // and the dialog stays open. Cancel leaves the printer as it was.
 //
 // Ownership: the printer is the caller's and must outlive the dialog.
@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -34,7 +35,9 @@ public:
     // `printer`: the printer to set up; the dialog starts from its paper size
     // and orientation. `printerName`: the printer to start on; empty, or a
     // name not in the list, starts on "Print to File (PDF)".
-    CPrintSetupDialog(QPrinter* printer, const QString& printerName, QWidget* parent = nullptr);
+    // `tell`: shows a failure to the user (a message box).
+    CPrintSetupDialog(QPrinter* printer, const QString& printerName,
+                      std::function<void(const QString&)> tell, QWidget* parent = nullptr);
 
     // The printer chosen when the dialog was accepted; empty for a file.
     QString GetPrinterName() const { return m_chosenName; }
@@ -48,6 +51,7 @@ private:
     void ChooseFile();
 
     QPrinter* m_printer;
+    std::function<void(const QString&)> m_tell;
     QComboBox* m_printers = nullptr;
     QLabel* m_type = nullptr;
     QLabel* m_where = nullptr;

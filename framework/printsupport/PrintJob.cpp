@@ -1,4 +1,4 @@
-#include "framework/printing/PrintJob.h"
+#include "framework/printsupport/PrintJob.h"
 
 #include <QFile>
 #include <QFileInfo>

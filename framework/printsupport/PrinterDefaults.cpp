@@ -1,4 +1,4 @@
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

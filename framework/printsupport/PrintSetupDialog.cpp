@@ -1,7 +1,6 @@
-#include "framework/printing/PrintSetupDialog.h"
+#include "framework/printsupport/PrintSetupDialog.h"
 
-#include "framework/dialogs/MessageBox.h"
-#include "framework/printing/PrinterDefaults.h"
+#include "framework/printsupport/PrinterDefaults.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,8 +30,9 @@ constexpr QPageSize::PageSizeId kCommonSizes[] = {
 
 } // namespace
 
-CPrintSetupDialog::CPrintSetupDialog(QPrinter* printer, const QString& printerName, QWidget* parent)
-    : QDialog(parent), m_printer(printer) {
+CPrintSetupDialog::CPrintSetupDialog(QPrinter* printer, const QString& printerName,
+                                     std::function<void(const QString&)> tell, QWidget* parent)
+    : QDialog(parent), m_printer(printer), m_tell(std::move(tell)) {
     setWindowTitle(QStringLiteral("Print Setup"));
 
     auto* printerBox = new QGroupBox(QStringLiteral("Printer"));
@@ -173,7 +173,7 @@ void CPrintSetupDialog::accept() {
     if (toFile) {
         const QString file = m_file->text().trimmed();
         if (file.isEmpty()) {
-            AfxMessageBox(QStringLiteral("Invalid filename."), MB_OK | MB_ICONEXCLAMATION);
+            m_tell(QStringLiteral("Invalid filename."));
             m_file->setFocus();
             return;
         }
@@ -181,7 +181,7 @@ void CPrintSetupDialog::accept() {
         m_printer->setOutputFileName(QDir::isRelativePath(file) ? QDir::home().filePath(file)
                                                                 : file);
     } else if (!CPrinterDefaults::FindPrinter(*m_printer, name)) {
-        AfxMessageBox(CPrinterDefaults::UnusablePrinterMessage(name), MB_OK | MB_ICONEXCLAMATION);
+        m_tell(CPrinterDefaults::UnusablePrinterMessage(name));
         return;
     }
     const int paper = m_paper->currentIndex();
