@@ -174,7 +174,7 @@ void CFrameMenu::ChooseWhenShown(std::function<void()> choose) {
     UseMenuStyle(m_window->menuBar());
     delete m_showWatcher;
     m_showWatcher = new CShowWatcher(
-        m_window, [this] { return m_current == 0; }, std::move(choose));
+        m_window, [this] { return !HasMenu(); }, std::move(choose));
 }
 
 void CFrameMenu::UpdatePopup(QMenu* popup) {

@@ -62,6 +62,8 @@ public:
     // for later: `choose` is called as the frame's window shows unless a
     // menu was set before. Only the menu that shows first is built.
     void ChooseWhenShown(std::function<void()> choose);
+    // Whether a menu was set.
+    bool HasMenu() const { return m_current != 0; }
     // Brings the items of `popup` up to date, as before it opens.
     void UpdatePopup(QMenu* popup);
 

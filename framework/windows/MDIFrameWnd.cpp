@@ -233,6 +233,11 @@ void CMDIFrameWnd::OnUpdateFrameMenu() {
     m_menu->SetMenu(m_nIDHelp);
 }
 
+void CMDIFrameWnd::OnChildCreating(UINT resourceId) {
+    if (m_menu != nullptr && !m_menu->HasMenu() && !m_menu->SetMenu(resourceId))
+        m_menu->SetMenu(m_nIDHelp);
+}
+
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
     CString title = AfxLoadString(m_nIDHelp);
     if (title.isEmpty())
