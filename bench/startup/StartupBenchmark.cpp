@@ -13,11 +13,19 @@
 // beside the ratios are not judged here: the exit status is 0 whenever every
 // window showed.
 //
+// With --lean the reference is instead a lean bare Qt program
+// (LeanWindow.cpp: an MDI frame, a short menu, a text toolbar, 135 check
+// boxes, a button and an edit), which tells what Dravontile's screen and
+// framework cost together; StartupOnDesktop.sh runs that comparison without
+// a window manager.
+//
 // Needs DISPLAY to name an X server, with or without a window manager (with
 // one, the frame it maps around a window on the root counts as the map).
 //
-// Usage: bench_startup [--rounds N] [--counted-rounds N] [--smoke] [--program PATH]
+// Usage: bench_startup [--rounds N] [--counted-rounds N] [--smoke] [--lean] [--program PATH]
 //   --rounds N      rounds per home (default 7)
+//   --counted-rounds N  rounds counted by callgrind per home (default 1, 0 for none)
+//   --lean          the lean bare Qt program as the reference
 //   --smoke         one round, for a check that the benchmark works; its
 //                   times mean nothing
 //   --program PATH  another build of dravontile, e.g. an earlier one, to
@@ -51,7 +59,20 @@ struct Program {
 };
 
 Program kDravontile{DRAVONTILE_PROGRAM, "Dravontile - Dravon1"};
-const Program kReference{DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1"};
+const Program kSameScreen{DRAVONTILE_MINIMAL_PROGRAM, "Minimal - Doc1"};
+const Program kLean{DRAVONTILE_LEAN_PROGRAM, "Lean - Doc1"};
+Program kReference = kSameScreen;
+
+// The targets printed beside the ratios, by home and measure; empty where
+// none is set.
+struct Targets {
+    const char* mainKept;
+    const char* mainFresh;
+    const char* peakKept;
+    const char* instructionsKept;
+};
+constexpr Targets kSameScreenTargets{"<= 1.00", "<= 1.10", "<= 1.05", "<= 1.05"};
+constexpr Targets kLeanTargets{"<= 1.10", "", "<= 1.10", "<= 1.25"};
 
 // The XDG folders of a home made by MakeHome: each is the subfolder of the
 // home named after its variable.
@@ -383,6 +404,7 @@ std::string FindValgrind() {
 int main(int argc, char** argv) {
     int rounds = 7;
     int countedRounds = 1;
+    bool lean = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
             rounds = 1;
@@ -390,11 +412,14 @@ int main(int argc, char** argv) {
             rounds = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--counted-rounds") == 0 && i + 1 < argc) {
             countedRounds = std::max(0, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--lean") == 0) {
+            lean = true;
         } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
             kDravontile.path = argv[++i];
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--rounds N] [--counted-rounds N] [--smoke] [--program PATH]\n",
+                         "usage: %s [--rounds N] [--counted-rounds N] [--smoke] [--lean] "
+                         "[--program PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -403,10 +428,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: no X server in DISPLAY\n");
         return 1;
     }
+    if (lean)
+        kReference = kLean;
+    const Targets& targets = lean ? kLeanTargets : kSameScreenTargets;
     const std::string valgrind = countedRounds > 0 ? FindValgrind() : std::string();
     std::printf("%d rounds timed, %d counted by callgrind; median (min-max) of dravontile, of the "
-                "reference with the same screen, and their ratio\n",
-                rounds, valgrind.empty() ? 0 : countedRounds);
+                "%s, and their ratio\n",
+                rounds, valgrind.empty() ? 0 : countedRounds,
+                lean ? "lean bare Qt program" : "reference with the same screen");
     if (countedRounds > 0 && valgrind.empty())
         std::printf("valgrind not found: instructions not counted\n");
     std::printf("%-6s %-13s %34s %34s  %5s   %s\n", "home", "measure", "dravontile", "reference",
@@ -422,11 +451,12 @@ int main(int argc, char** argv) {
         const char* home = fresh ? "fresh" : "kept";
         PrintRow(home, "first window", "ms", ours.first, reference.first, "");
         PrintRow(home, "main window", "ms", ours.main, reference.main,
-                 fresh ? "<= 1.10" : "<= 1.00");
-        PrintRow(home, "peak memory", "KiB", ours.peak, reference.peak, fresh ? "" : "<= 1.05");
+                 fresh ? targets.mainFresh : targets.mainKept);
+        PrintRow(home, "peak memory", "KiB", ours.peak, reference.peak,
+                 fresh ? "" : targets.peakKept);
         if (!valgrind.empty())
             PrintRow(home, "instructions", "M", ours.instructions, reference.instructions,
-                     fresh ? "" : "<= 1.05");
+                     fresh ? "" : targets.instructionsKept);
     }
     return 0;
 }

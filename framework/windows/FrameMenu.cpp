@@ -45,6 +45,35 @@ void RemoveMarked(QMenu* popup, const char* mark) {
             delete action;
 }
 
+// Calls `choose` as `window` first shows, when `pending` says the choice is still open.
+class CShowWatcher : public QObject {
+public:
+    CShowWatcher(QWidget* window, std::function<bool()> pending, std::function<void()> choose)
+        : QObject(window), m_pending(std::move(pending)), m_choose(std::move(choose)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            if (m_pending())
+                m_choose();
+        }
+        return false;
+    }
+
+private:
+    std::function<bool()> m_pending;
+    std::function<void()> m_choose;
+};
+
+void UseMenuStyle(QMenuBar* bar) {
+    if (bar->style() != CMenuStyle::Instance())
+        bar->setStyle(CMenuStyle::Instance());
+}
+
 } // namespace
 
 CFrameMenu::CFrameMenu(CFrameWnd* frame, QMdiArea* area)
@@ -52,7 +81,9 @@ CFrameMenu::CFrameMenu(CFrameWnd* frame, QMdiArea* area)
     CMenuItemAccessible::Install();
 }
 
-CFrameMenu::~CFrameMenu() = default; // the QMenus belong to the frame's widget
+CFrameMenu::~CFrameMenu() {
+    delete m_showWatcher; // the QMenus belong to the frame's widget
+}
 
 QList<QMenu*>* CFrameMenu::Build(UINT id) {
     if (const auto found = m_built.find(id); found != m_built.end())
@@ -129,12 +160,21 @@ BOOL CFrameMenu::SetMenu(UINT id) {
     if (popups == nullptr)
         return FALSE;
     QMenuBar* bar = m_window->menuBar();
-    bar->setStyle(CMenuStyle::Instance());
+    UseMenuStyle(bar);
     bar->clear();
     for (QMenu* popup : *popups)
         bar->addMenu(popup);
     m_current = id;
     return TRUE;
+}
+
+void CFrameMenu::ChooseWhenShown(std::function<void()> choose) {
+    if (m_window.isNull())
+        return;
+    UseMenuStyle(m_window->menuBar());
+    delete m_showWatcher;
+    m_showWatcher = new CShowWatcher(
+        m_window, [this] { return !HasMenu(); }, std::move(choose));
 }
 
 void CFrameMenu::UpdatePopup(QMenu* popup) {

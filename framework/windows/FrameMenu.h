@@ -33,12 +33,14 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 
 class QAction;
 class QMainWindow;
 class QMdiArea;
 class QMenu;
+class QObject;
 
 namespace dravontile {
 
@@ -56,6 +58,12 @@ public:
     // Shows the menu bar of resource `id`; FALSE when no such menu is
     // registered (the bar is left as it is).
     BOOL SetMenu(UINT id);
+    // Makes the frame's (empty) bar now and leaves the choice of its menu
+    // for later: `choose` is called as the frame's window shows unless a
+    // menu was set before. Only the menu that shows first is built.
+    void ChooseWhenShown(std::function<void()> choose);
+    // Whether a menu was set.
+    bool HasMenu() const { return m_current != 0; }
     // Brings the items of `popup` up to date, as before it opens.
     void UpdatePopup(QMenu* popup);
 
@@ -71,6 +79,7 @@ private:
     QPointer<QMdiArea> m_area;
     std::map<UINT, QList<QMenu*>> m_built;
     UINT m_current = 0;
+    QPointer<QObject> m_showWatcher; // until the first menu is chosen
 };
 
 } // namespace dravontile

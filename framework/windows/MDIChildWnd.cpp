@@ -52,6 +52,7 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
                      [sub] { StyleMenuBarControls(sub); });
+    m_mdiFrame->OnChildCreating(m_nIDHelp);
     area->addSubWindow(sub);
     // A new document window cascades one caption height below and to the
     // right of the one before it, starting over at the top left before it

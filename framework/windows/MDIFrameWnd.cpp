@@ -149,7 +149,10 @@ CMDIFrameWnd::~CMDIFrameWnd() {
 
 void CMDIFrameWnd::AttachShell(QMdiArea* area) {
     m_menu = std::make_unique<CFrameMenu>(this, area);
-    m_menu->SetMenu(m_nIDHelp);
+    // The bar shows the active document's menu, or the frame's own when
+    // none is active: known once the start has opened its documents, at the
+    // first update of the frame or as the window shows.
+    m_menu->ChooseWhenShown([this] { OnUpdateFrameMenu(); });
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* window) {
         if (window != nullptr) {
             PrepareSystemMenu(window);
@@ -228,6 +231,11 @@ void CMDIFrameWnd::OnUpdateFrameMenu() {
     if (child != nullptr && m_menu->SetMenu(child->GetResourceId()))
         return;
     m_menu->SetMenu(m_nIDHelp);
+}
+
+void CMDIFrameWnd::OnChildCreating(UINT resourceId) {
+    if (m_menu != nullptr && !m_menu->HasMenu() && !m_menu->SetMenu(resourceId))
+        m_menu->SetMenu(m_nIDHelp);
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {

@@ -48,6 +48,11 @@ public:
     // number while no document window exists, the active document window's
     // menu (its frame's resource number) while one does.
     void OnUpdateFrameMenu();
+    // A document window of resource `resourceId` is being made in this
+    // frame and will be the active one: while the bar has no menu yet, it
+    // gets that window's menu now, before the window takes its size from
+    // the area that the bar leaves.
+    void OnChildCreating(UINT resourceId);
     // Caption: the frame's title (string of its resource number, else the
     // application's title); while a document window is active and not
     // maximised, " - " and its document's title; while it is maximised,

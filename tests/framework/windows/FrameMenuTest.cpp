@@ -34,6 +34,22 @@ TEST_F(FrameMenuTest, MenuBarFollowsTheDocumentWindows) {
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Window"}));
 }
 
+// A frame that shows with no document window and no idle moment before
+// shows its own menu, made as it shows.
+TEST_F(FrameMenuTest, AFrameShownWithoutDocumentsShowsItsOwnMenu) {
+    ASSERT_TRUE(Start());
+    m_app.CloseAllDocuments();
+    Main()->DestroyWindow();
+    m_app.m_pMainWnd = nullptr;
+    auto* main = new CStubMainFrame;
+    ASSERT_TRUE(main->LoadFrame(stub::kMainFrameId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr,
+                                nullptr));
+    m_app.m_pMainWnd = main;
+    EXPECT_EQ(MenuTitles(), QStringList());
+    main->ShowWindow(SW_SHOW);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View"}));
+}
+
 TEST_F(FrameMenuTest, RecentFilesReplaceThePlaceholderInBothFileMenus) {
     ASSERT_TRUE(Start());
     for (const char* path : {"/tmp/a.cse", "/tmp/b.cse", "/tmp/c.cse"})
