@@ -17,18 +17,10 @@ main=$(e2e_wait_window "Dravontile - Dravon1")
 e2e_close_splash "$main"
 e2e_a11y frame "Dravontile - Dravon1"
 
-tick() {
-  local place bx by bw bh
-  place=$(e2e_a11y place "check box" "$1" | cut -f1)
-  read -r bx by bw bh <<<"$place"
-  e2e_click "$main" $((bx + 6)) $((by + bh / 2))
-  ticked() { [ "$(e2e_a11y checked "$1")" = checked ]; }
-  e2e_wait_for ticked "$1"
-}
 for rubric in "1. Chronic" "2. Constant" "3. Gonorrheal" "4. Corrodes linen" "5. Profuse" \
               "6. Scanty" "7. Stains brown" "8. Stains Green" "9.  Stains Stiff" \
               "10. Stains yellow" "11. Suppressed" "12. Sudden appears/disappears"; do
-  tick "$rubric"
+  e2e_tick "$main" "$rubric"
 done
 
 e2e_key "$main" alt+f v

@@ -17,16 +17,8 @@ main=$(e2e_wait_window "Dravontile - Dravon1")
 e2e_close_splash "$main"
 e2e_a11y frame "Dravontile - Dravon1"
 
-tick() {
-  local place bx by bw bh
-  place=$(e2e_a11y place "check box" "$1" | cut -f1)
-  read -r bx by bw bh <<<"$place"
-  e2e_click "$main" $((bx + 6)) $((by + bh / 2))
-  ticked() { [ "$(e2e_a11y checked "$1")" = checked ]; }
-  e2e_wait_for ticked "$1"
-}
-tick "33. Black"
-tick "34. Brown"
+e2e_tick "$main" "33. Black"
+e2e_tick "$main" "34. Brown"
 e2e_key "$main" Return
 
 # With no printer installed the dialog offers the file alone, named after

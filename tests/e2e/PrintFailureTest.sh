@@ -20,13 +20,7 @@ program=$E2E_LAST_PID
 dialog=$(e2e_wait_window "Print")
 # The splash picture shows over the dialog and takes the first key press.
 e2e_wait_splash_gone
-e2e_key "$dialog" Return
-# The question comes over the dialog, titled as it is.
-two_asking() { [ "$(e2e_search --onlyvisible --name '^Print$' | wc -l)" -ge 2 ]; }
-e2e_wait_for two_asking
-sleep 0.3
-xdotool key y
-box=$(e2e_wait_window "Dravontile")
+box=$(e2e_print_over_existing "$dialog")
 e2e_screenshot print-failed
 e2e_press_until_closed "$box" "Dravontile" Return "$program" || e2e_fail "the message box stays"
 e2e_wait_exit "$program" >/dev/null

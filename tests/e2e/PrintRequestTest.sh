@@ -69,13 +69,7 @@ ln -s /dev/full print.pdf
 e2e_start "$DRAVONTILE_LAUNCHER" print case.dvn
 launcher=$E2E_LAST_PID
 dialog=$(e2e_wait_window "Print")
-e2e_key "$dialog" Return
-# The question comes over the dialog, titled as it is.
-two_asking() { [ "$(e2e_search --onlyvisible --name '^Print$' | wc -l)" -ge 2 ]; }
-e2e_wait_for two_asking
-sleep 0.3
-xdotool key y
-box=$(e2e_wait_window "Dravontile")
+box=$(e2e_print_over_existing "$dialog")
 e2e_screenshot print-failed
 e2e_key "$box" Return
 e2e_wait_exit "$launcher" >/dev/null

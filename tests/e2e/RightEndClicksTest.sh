@@ -11,19 +11,9 @@ e2e_start_accessibility
 e2e_start_form
 main=$E2E_MAIN
 
-# click_right_end NAME: a click two pixels inside the right end of check box
-# NAME's rectangle.
-click_right_end() {
-  local x y w h
-  read -r x y w h _ <<<"$(e2e_a11y place "check box" "$1")"
-  e2e_click "$main" $((x + w - 2)) $((y + h / 2))
-  e2e_log "clicked check box \"$1\" ($x $y $w $h) at its right end"
-}
-
+# Each click two pixels inside the right end of the box's rectangle.
 for name in "12. Sudden appears/disappears" "14. Bloody" "20. Ichorous"; do
-  click_right_end "$name"
-  ticked() { [ "$(e2e_a11y checked "$name")" = checked ]; }
-  e2e_within ticked || e2e_fail "a click at the right end of \"$name\" did not tick it"
+  e2e_tick "$main" "$name" -2
 done
 e2e_screenshot right-end-clicks
 # ANALYZE, below the fold of the screen, by Enter (the form's default button).

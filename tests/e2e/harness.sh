@@ -500,6 +500,31 @@ e2e_a11y() {
     "$E2E_LAST_PID" "$@" 2>>"$E2E_ART/a11y.log" || e2e_fail "accessibility query failed: $*"
 }
 
+# e2e_tick WINDOW NAME [AT]: clicks the check box NAME of WINDOW (found on the
+# accessibility bus) AT pixels from its left edge (6 unless told; a negative
+# AT counts from the right edge) and waits until the bus shows it ticked.
+e2e_tick() {
+  local window=$1 name=$2 at=${3:-6} x y w h
+  read -r x y w h _ <<<"$(e2e_a11y place "check box" "$name")"
+  [ "$at" -lt 0 ] && at=$((w + at))
+  e2e_click "$window" $((x + at)) $((y + h / 2))
+  _e2e_ticked() { [ "$(e2e_a11y checked "$name")" = checked ]; }
+  e2e_within _e2e_ticked || e2e_fail "a click $at px into \"$name\" ($x $y $w $h) did not tick it"
+}
+
+# e2e_print_over_existing DIALOG: accepts the Print dialog DIALOG with Return
+# and answers Yes to the question whether to replace its existing output
+# file (it comes over the dialog, titled as it is); prints the id of the
+# program's message box that follows.
+e2e_print_over_existing() {
+  e2e_key "$1" Return
+  _e2e_two_asking() { [ "$(e2e_search --onlyvisible --name '^Print$' | wc -l)" -ge 2 ]; }
+  e2e_wait_for _e2e_two_asking
+  sleep 0.3
+  xdotool key y
+  e2e_wait_window "Dravontile"
+}
+
 _e2e_regex_quote() {
   printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'
 }

@@ -67,6 +67,17 @@ protected:
     // A default printer that writes the PDF file; false: no default printer.
     void SetDefaultPrinter(bool present) { UseStubDefaultPrinter(m_pdf, present); }
     CPreviewView* Preview() const { return CPreviewView::FromFrame(Main()); }
+    // With a default printer, the preview of a shown view of `pages` text
+    // pages; null when the program or the preview did not start.
+    CPreviewView* PreviewOfTextPages(int pages) {
+        SetDefaultPrinter(true);
+        TextPagesView::s_pages = pages;
+        if (!Start(&TextPagesView::runtimeClass))
+            return nullptr;
+        Show();
+        Command(ID_FILE_PRINT_PREVIEW);
+        return Preview();
+    }
     TextBoxView* ActiveView() const {
         CFrameWnd* frame = Main()->GetActiveFrame();
         return frame != nullptr ? dynamic_cast<TextBoxView*>(frame->GetActiveView()) : nullptr;
@@ -266,12 +277,7 @@ TEST_F(PrintPreviewTest, WithoutADefaultPrinterAsksForOneAndNeverForAFile) {
 // Two Page shows 1|2, then 3|4; the page area's name and, for assistive
 // tools, its text say which pages show.
 TEST_F(PrintPreviewTest, TwoPageShowsOneAndTwoSideBySideAndTellsTheirText) {
-    SetDefaultPrinter(true);
-    TextPagesView::s_pages = 4;
-    ASSERT_TRUE(Start(&TextPagesView::runtimeClass));
-    Show();
-    Command(ID_FILE_PRINT_PREVIEW);
-    CPreviewView* preview = Preview();
+    CPreviewView* preview = PreviewOfTextPages(4);
     ASSERT_NE(preview, nullptr);
     QPrintPreviewWidget* area = preview->GetPreviewWidget();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(area);
@@ -323,12 +329,7 @@ TEST_F(PrintPreviewTest, TwoPageShowsOneAndTwoSideBySideAndTellsTheirText) {
 
 // Enter presses each button of the bar as a click does; Return too.
 TEST_F(PrintPreviewTest, EnterPressesEachButton) {
-    SetDefaultPrinter(true);
-    TextPagesView::s_pages = 3;
-    ASSERT_TRUE(Start(&TextPagesView::runtimeClass));
-    Show();
-    Command(ID_FILE_PRINT_PREVIEW);
-    CPreviewView* preview = Preview();
+    CPreviewView* preview = PreviewOfTextPages(3);
     ASSERT_NE(preview, nullptr);
     QPrintPreviewWidget* area = preview->GetPreviewWidget();
     const auto state = [&] {
