@@ -9,8 +9,9 @@
 // eleven group boxes, the 135 check boxes labelled with the rubrics' own
 // labels in the form's font, a push button and a read-only text box. It
 // carries the program's icon, takes the size that fits the form on the
-// screen, as the program's does, and the splash picture shows over it,
-// owned by it, from the moment it shows, for four seconds.
+// screen, as the program's does. The splash picture, owned by it, shows
+// before it, as the program's shows while its main frame is made, and stays
+// four seconds.
 //
 // The program's pictures are read from the build folder
 // (DRAVONTILE_PICTURES); the rubric labels come from the knowledge base.
@@ -176,13 +177,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The splash picture is read before the main window shows, and shows
-    // after it, over it.
+    // The splash picture shows first, centred on the screen, then the main
+    // window under it.
     auto* splash = new SplashPicture(&window);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         splash->move(screen->availableGeometry().center() - splash->rect().center());
-    window.show();
     splash->show();
+    window.show();
     QTimer::singleShot(4000, splash, &QWidget::close);
     return QApplication::exec();
 }
