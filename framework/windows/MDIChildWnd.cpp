@@ -5,6 +5,7 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/windows/MenuStyle.h"
+#include "framework/windows/WindowArrangement.h"
 
 #include <algorithm>
 #include <vector>
@@ -60,11 +61,9 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     // its view may shrink it. Left to itself, the area would put a second
     // window where the first one leaves room, mostly out of sight.
     const QSize areaSize = m_mdiFrame->GetClientSize();
-    const int step =
-        std::max(1, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
-    const int places = std::max(1, std::min(areaSize.width(), areaSize.height()) / 2 / step);
-    const int slot = static_cast<int>(area->subWindowList().size() - 1) % places;
-    const QPoint origin(slot * step, slot * step);
+    const QPoint origin = CWindowArrangement::CascadePlace(
+        static_cast<int>(area->subWindowList().size() - 1), areaSize,
+        sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
     sub->resize(areaSize - QSize(origin.x(), origin.y()));
     sub->move(origin);
     return sub;

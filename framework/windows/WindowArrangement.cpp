@@ -8,16 +8,23 @@ std::vector<QRect> CWindowArrangement::Cascade(int count, QSize client, int step
     std::vector<QRect> rects;
     if (count <= 0)
         return rects;
-    step = std::max(1, step);
-    const int places = std::max(1, std::min(client.width(), client.height()) / 2 / step);
-    const int pile = std::min(count, places);
-    const QSize size = client - QSize((pile - 1) * step, (pile - 1) * step);
+    // All of one size: the area less the farthest place the pile takes.
+    const QPoint front = CascadePlace(std::min(count, Places(client, step)) - 1, client, step);
+    const QSize size = client - QSize(front.x(), front.y());
     rects.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const int slot = (count - 1 - i) % places; // the back-most window in slot 0
-        rects.emplace_back(QPoint(slot * step, slot * step), size);
-    }
+    for (int i = 0; i < count; ++i)
+        rects.emplace_back(CascadePlace(count - 1 - i, client, step), size);
     return rects;
+}
+
+QPoint CWindowArrangement::CascadePlace(int index, QSize client, int step) {
+    step = std::max(1, step);
+    const int slot = std::max(0, index) % Places(client, step);
+    return {slot * step, slot * step};
+}
+
+int CWindowArrangement::Places(QSize client, int step) {
+    return std::max(1, std::min(client.width(), client.height()) / 2 / std::max(1, step));
 }
 
 std::vector<QRect> CWindowArrangement::Tile(int count, const QRect& client) {

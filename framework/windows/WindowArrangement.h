@@ -21,6 +21,11 @@ public:
     // would take more than half the area, it starts over at the top left.
     // Element i is the rectangle of the i-th window, front-most first.
     static std::vector<QRect> Cascade(int count, QSize client, int step);
+    // The top left of the window `index` places from the back of such a
+    // pile (0 the back-most), `step` as for Cascade: `index` steps below and
+    // to the right of the area's top left, starting over there before the
+    // pile would take more than half the area.
+    static QPoint CascadePlace(int index, QSize client, int step);
 
     // Horizontal tiling: `count` windows one above the other, each across
     // the whole width of `client`. Past three windows they fill columns of
@@ -29,6 +34,10 @@ public:
     // column. Element i is the rectangle of the i-th window, front-most
     // first, filling each column top to bottom, columns left to right.
     static std::vector<QRect> Tile(int count, const QRect& client);
+
+private:
+    // How many places a cascade pile has before it starts over (at least 1).
+    static int Places(QSize client, int step);
 };
 
 } // namespace dravontile

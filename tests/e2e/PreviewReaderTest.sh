@@ -12,10 +12,8 @@ E2E_TIMEOUT=20
 
 e2e_start_accessibility
 cd "$HOME"
-e2e_start_program
-main=$(e2e_wait_window "Dravontile - Dravon1")
-e2e_close_splash "$main"
-e2e_a11y frame "Dravontile - Dravon1"
+e2e_start_form
+main=$E2E_MAIN
 
 for rubric in "1. Chronic" "2. Constant" "3. Gonorrheal" "4. Corrodes linen" "5. Profuse" \
               "6. Scanty" "7. Stains brown" "8. Stains Green" "9.  Stains Stiff" \

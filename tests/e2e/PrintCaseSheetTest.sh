@@ -12,10 +12,8 @@ command -v pdftotext >/dev/null || e2e_fail "pdftotext (poppler-utils) is not in
 
 e2e_start_accessibility
 cd "$HOME"
-e2e_start_program
-main=$(e2e_wait_window "Dravontile - Dravon1")
-e2e_close_splash "$main"
-e2e_a11y frame "Dravontile - Dravon1"
+e2e_start_form
+main=$E2E_MAIN
 
 e2e_tick "$main" "33. Black"
 e2e_tick "$main" "34. Brown"

@@ -235,13 +235,13 @@ e2e_start_program() {
 
 # e2e_start_form: the window program with no arguments, its main window
 # "Dravontile - Dravon1" ($E2E_MAIN) shown with the splash picture closed
-# (by a shift press, which reaches nothing) and readable on the
-# accessibility bus (after e2e_start_accessibility).
+# (e2e_close_splash) and readable on the accessibility bus (after
+# e2e_start_accessibility).
 E2E_MAIN=""
 e2e_start_form() {
   e2e_start_program
   E2E_MAIN=$(e2e_wait_window "Dravontile - Dravon1")
-  e2e_key "$E2E_MAIN" shift
+  e2e_close_splash "$E2E_MAIN"
   e2e_a11y frame "Dravontile - Dravon1"
   sleep 0.5
 }
