@@ -155,7 +155,21 @@ QByteArray CSettingsStore::ToIniText() const {
 
 bool CSettingsStore::Save() const {
     const std::unique_ptr<CLockFile> lock = TakeLock(LockPath());
-    return SaveLocked();
+    const QFileInfo info(m_filePath);
+    QByteArray before;
+    bool damaged = false;
+    if (info.exists()) {
+        // A folder or named pipe standing where the file should be is left
+        // alone, and so is a file this store could not read or that is too
+        // large to be ours: what it holds would be lost.
+        if (!info.isFile())
+            return false;
+        if (ReadAtMost(m_filePath, kMaxFileSize, before) != ReadResult::Read)
+            return false;
+        CSettingsStore probe(m_filePath);
+        damaged = !probe.ReadIniText(before);
+    }
+    return WriteOver(before, damaged);
 }
 
 bool CSettingsStore::Update(const std::function<void(CSettingsStore&)>& change) {
@@ -165,24 +179,13 @@ bool CSettingsStore::Update(const std::function<void(CSettingsStore&)>& change) 
     if (now == LoadResult::Unreadable || now == LoadResult::TooLarge)
         return false;
     change(*this);
-    return SaveLocked();
+    // The file was read and judged just now, under the same lock.
+    return WriteOver(bytes, now == LoadResult::Damaged);
 }
 
-bool CSettingsStore::SaveLocked() const {
-    const QFileInfo info(m_filePath);
-    if (info.exists()) {
-        // A folder or named pipe standing where the file should be is left
-        // alone, and so is a file this store could not read or that is too
-        // large to be ours: what it holds would be lost.
-        if (!info.isFile())
-            return false;
-        QByteArray before;
-        if (ReadAtMost(m_filePath, kMaxFileSize, before) != ReadResult::Read)
-            return false;
-        CSettingsStore probe(m_filePath);
-        if (!probe.ReadIniText(before) && !CDocumentFile::WriteWhole(BackupPath(), before))
-            return false;
-    }
+bool CSettingsStore::WriteOver(const QByteArray& before, bool damaged) const {
+    if (damaged && !CDocumentFile::WriteWhole(BackupPath(), before))
+        return false;
     return CDocumentFile::WriteWholeInNewFolders(m_filePath, ToIniText());
 }
 

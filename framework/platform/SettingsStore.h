@@ -190,8 +190,10 @@ private:
     bool ReadIniText(QByteArrayView text);
     // The store as INI text in QSettings' form.
     QByteArray ToIniText() const;
-    // Save's work, for a caller that holds the settings lock.
-    bool SaveLocked() const;
+    // Writes the store over the file, which holds `before` and was found
+    // `damaged` by a read under the settings lock; a damaged file is first
+    // copied to BackupPath(). False, writing nothing, when that copy fails.
+    bool WriteOver(const QByteArray& before, bool damaged) const;
 
     Section* FindSection(const QString& name);
     const Section* FindSection(const QString& name) const;

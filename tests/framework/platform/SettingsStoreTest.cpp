@@ -359,6 +359,14 @@ TEST_F(SettingsStoreTest, AFileDamagedAfterLoadIsKeptBeforeSaveReplacesIt) {
     ASSERT_TRUE(later.Save());
     EXPECT_EQ(ReadBytes(PathOf("e.conf")), QByteArray("[Settings]\nPreviewPages=3\n"));
     EXPECT_EQ(ReadBytes(PathOf("e.conf.bak")), QByteArray("[Settings\nPreviewPages=7\n"));
+    // Update likewise, keeping what the damaged file still holds.
+    WriteBytes(PathOf("e.conf"), "[Other]\nColour=red\n[Settings\nPreviewPages=8\n");
+    ASSERT_TRUE(later.Update(
+        [](CSettingsStore& now) { now.WriteProfileInt("Settings", "PreviewPages", 4); }));
+    EXPECT_EQ(ReadBytes(PathOf("e.conf")),
+              QByteArray("[Other]\nColour=red\n\n[Settings]\nPreviewPages=4\n"));
+    EXPECT_EQ(ReadBytes(PathOf("e.conf.bak")),
+              QByteArray("[Other]\nColour=red\n[Settings\nPreviewPages=8\n"));
 }
 
 TEST_F(SettingsStoreTest, AByteOrderMarkAtTheTopIsReadAsNothing) {
