@@ -22,8 +22,9 @@ int CompareScores(double a, double b) {
     return 0;
 }
 
-// The catalogue entry at each position, nullptr at the placeholders: one
-// pass over the positions lists the keys, with no search per position.
+// The catalogue entry at each position, nullptr at the placeholders: the
+// keys are listed, and entries made from them, with one array read per
+// position instead of a FindRemedy call.
 std::array<const RemedyEntry*, kRemedyPositionCount> BuildEntryTable() {
     std::array<const RemedyEntry*, kRemedyPositionCount> table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -39,7 +40,7 @@ const std::array<const RemedyEntry*, kRemedyPositionCount>& EntryTable() {
 
 ReportEntry EntryOf(const RankKeys& keys, std::size_t position) {
     const RemedyIndex index = keys.remedies[position];
-    const RemedyEntry* remedy = FindRemedy(index);
+    const RemedyEntry* remedy = EntryTable()[static_cast<std::size_t>(index)];
     return ReportEntry{remedy != nullptr ? remedy->label : std::string_view{},
                        keys.scores[position], index};
 }

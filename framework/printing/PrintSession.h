@@ -41,9 +41,6 @@ public:
     CPrintSession(const CPrintSession&) = delete;
     CPrintSession& operator=(const CPrintSession&) = delete;
 
-    // The print service, loaded on first use; nullptr, told to the user in
-    // a message box, when it cannot be loaded.
-    CPrintService* GetService();
     // The shared printer; made on first use. nullptr when there is no print
     // service.
     QPrinter* GetPrinter();
@@ -80,6 +77,10 @@ public:
     const CCommandLineInfo* m_jobCommand = nullptr;
 
 private:
+    // The print service, loaded on first use; nullptr, told to the user in
+    // a message box, when it cannot be loaded.
+    CPrintService* GetService();
+
     std::shared_ptr<QPrinter> m_printer;
     bool m_printerChosen = false;
     QString m_printerName; // the printer chosen, by name; empty for a file
