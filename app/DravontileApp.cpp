@@ -9,6 +9,7 @@
 #include "form/DravontileView.h"
 #include "framework/core/InputMessage.h"
 #include "framework/core/StandardCommands.h"
+#include "framework/dialogs/DialogUnitsCache.h"
 #include "framework/docview/MultiDocTemplate.h"
 #include "framework/platform/CommandLineInfo.h"
 #include "framework/printing/PrintServiceLoader.h"
@@ -120,6 +121,10 @@ BOOL CDravontileApp::InitInstance() {
     mainFrame->FitToForm();
     mainFrame->ShowWindow(m_nCmdShow);
     CFirstFrameTask::Schedule(mainFrame->GetSafeWidget(), [this] {
+        // The form was laid out in the units an earlier start measured for
+        // its font; they are measured now, and the record kept for the next
+        // start.
+        CDialogUnitsCache::Instance().ConfirmRemembered();
         if (AfxGetApp() == this)
             RegisterShellFileTypes(TRUE);
     });

@@ -4,6 +4,7 @@
 #include "framework/core/InputMessage.h"
 #include "framework/core/InputMessageFilter.h"
 #include "framework/core/StandardCommands.h"
+#include "framework/dialogs/DialogUnitsCache.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/docview/DocManager.h"
 #include "framework/docview/DocTemplate.h"
@@ -182,6 +183,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
         UnregisterShellFileTypes();
         if (m_settings != nullptr)
             m_settings->RemoveAll();
+        CDialogUnitsCache::Instance().Forget();
         m_skipSaveSettings = true;
         m_startupExitCode = 0;
         if (!info.m_bRunEmbedded)

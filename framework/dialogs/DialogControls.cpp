@@ -55,8 +55,8 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
         }
     case DialogControlClass::Edit:
         if ((item.style & ES_MULTILINE) != 0) {
-            auto* edit =
-                new CDialogEdit((item.style & ES_READONLY) != 0, units.ToPixelsX(32), page);
+            auto* edit = new CDialogEdit((item.style & ES_READONLY) != 0,
+                                         units.ToPixelsX(CDialogEdit::kTabStopUnits), page);
             CDialogStyle::SetEdges(edit, item.style, item.exStyle);
             edit->SetText(text);
             return edit;

@@ -17,6 +17,8 @@ namespace dravontile {
 class CDialogEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
+    static constexpr int kTabStopUnits = 32; // horizontal dialog units
+
     CDialogEdit(bool readOnly, int tabStopPixels, QWidget* parent);
 
     void SetText(const QString& text);

@@ -1,6 +1,8 @@
 #include "framework/docview/FormView.h"
 
 #include "framework/dialogs/DialogControls.h"
+#include "framework/dialogs/DialogEdit.h"
+#include "framework/dialogs/DialogUnitsCache.h"
 #include "framework/docview/DataExchange.h"
 #include "framework/resources/DialogTemplate.h"
 
@@ -16,6 +18,10 @@ const MessageMap CFormView::messageMap{&CScrollView::messageMap, {}};
 
 CFormView::CFormView(const DialogTemplate& dialog) : m_template(dialog) {}
 
+CFormView::~CFormView() {
+    QObject::disconnect(m_unitsChange);
+}
+
 QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     QWidget* area = CScrollView::CreateViewWidget(parent);
     // The form's controls take the focus, never the scrolling area around
@@ -24,7 +30,17 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     QWidget* page = qobject_cast<QScrollArea*>(area)->widget();
     const QFont font = DialogBaseUnits::TemplateFont(m_template.fontName, m_template.pointSize);
     page->setFont(font);
-    m_units = DialogBaseUnits::Measure(font);
+    // The units an earlier run measured for this font, so that the form is
+    // laid out without shaping text first; checked once the first frame is
+    // out, and the form laid out again should they have changed.
+    CDialogUnitsCache& unitsCache = CDialogUnitsCache::Instance();
+    m_units = unitsCache.Remembered(font);
+    m_unitsChange = QObject::connect(&unitsCache, &CDialogUnitsCache::unitsChanged, page,
+                                     [this, key = CDialogUnitsCache::KeyOf(font)](
+                                         const QString& fontKey, const DialogBaseUnits& units) {
+                                         if (fontKey == key)
+                                             LayOutAgain(units);
+                                     });
     m_controls = new CDialogControls(area);
     m_controls->Realise(m_template, m_units, page, [this](int id, UINT code) {
         SendMessage(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(id), code), 0);
@@ -43,6 +59,21 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     QObject::connect(m_controls, &CDialogControls::keyReachesControl, scroll, bringIntoSight);
     page->setFixedSize(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy));
     return area;
+}
+
+void CFormView::LayOutAgain(const DialogBaseUnits& units) {
+    m_units = units;
+    QWidget* page = Page();
+    if (m_controls == nullptr || page == nullptr)
+        return;
+    for (const CDialogControls::Control& control : m_controls->Controls()) {
+        const DialogItemTemplate& item = *control.item;
+        control.widget->setGeometry(m_units.ToPixels(item.x, item.y, item.cx, item.cy));
+        if (auto* edit = qobject_cast<CDialogEdit*>(control.widget))
+            edit->setTabStopDistance(m_units.ToPixelsX(CDialogEdit::kTabStopUnits));
+    }
+    const QSize size(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy));
+    SetScrollSizes(size);
 }
 
 QWidget* CFormView::GetDlgItem(int id) const {

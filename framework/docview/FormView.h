@@ -28,6 +28,7 @@ public:
 
     // `dialog` must outlive the view (templates are constant tables).
     explicit CFormView(const DialogTemplate& dialog);
+    ~CFormView() override;
 
     const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
     const MessageMap* GetMessageMap() const override { return &messageMap; }
@@ -62,10 +63,15 @@ protected:
     QWidget* CreateViewWidget(QWidget* parent) override;
 
 private:
+    // Places the controls and sizes the form for `units` (the font's units
+    // turned out other than those the form was laid out with).
+    void LayOutAgain(const DialogBaseUnits& units);
+
     const DialogTemplate& m_template;
     DialogBaseUnits m_units;
     CDialogControls* m_controls = nullptr; // owned by the view's widget
     QPointer<QWidget> m_announcement;      // owned by the page, made by the first announcement
+    QMetaObject::Connection m_unitsChange; // the font's units turning out otherwise
 };
 
 } // namespace dravontile

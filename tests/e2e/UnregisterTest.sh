@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The unregister switches: "/unregister" (any case) removes the desktop
-# registration (with the folders and caches it made) and the settings file,
+# registration (with the folders and caches it made), the settings file and
+# the record of the form's font measures,
 # shows its message, ends, and writes no settings at exit; with "-Embedding"
 # as well it shows no message.
 source "$(dirname "$0")/harness.sh"
@@ -13,6 +14,7 @@ E2E_TIMEOUT=20
 entry="$XDG_DATA_HOME/applications/dravontile.desktop"
 package="$XDG_DATA_HOME/mime/packages/dravontile.xml"
 settings="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Dravontile.conf"
+units="$XDG_CACHE_HOME/Dravontile/dialog-units"
 
 # A start leaves a registration; a settings file as an earlier run wrote it.
 register_and_remember() {
@@ -22,6 +24,7 @@ register_and_remember() {
   kill -TERM "$pid"
   e2e_wait_exit "$pid" >/dev/null
   [ -f "$entry" ] && [ -f "$package" ] || e2e_fail "the start left no registration"
+  [ -f "$units" ] || e2e_fail "the start left no record of the form's font measures"
   mkdir -p "$(dirname "$settings")"
   printf '[Recent File List]\nFile1=%s\n[Settings]\nPreviewPages=2\n' "$HOME/a.dvn" >"$settings"
 }
@@ -30,6 +33,8 @@ expect_removed() {
   [ ! -e "$entry" ] || e2e_fail "$1: desktop entry still there"
   [ ! -e "$package" ] || e2e_fail "$1: MIME package still there"
   [ ! -e "$settings" ] || e2e_fail "$1: settings file still there (or written again at exit)"
+  [ ! -e "$units" ] && [ ! -e "$(dirname "$units")" ] ||
+    e2e_fail "$1: the record of the font measures or its folder is still there"
   # Nor the folders and the desktop's caches that the registration made.
   local left
   left=$(cd "$XDG_DATA_HOME" && find . -mindepth 1)

@@ -1,12 +1,16 @@
 // The form view in real windows, driven with real mouse and key events.
 
+#include "FileBytes.h"
 #include "FormWindows.h"
 #include "engine/RubricToggling.h"
 #include "form/SymptomFormTemplate.h"
 #include "framework/dialogs/DialogControls.h"
+#include "framework/dialogs/DialogUnitsCache.h"
 #include "knowledge/ScoreBoard.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -467,6 +471,30 @@ TEST_F(DravontileViewTest, AnalyzeBringsTheBoxIntoSightAndAnnouncesTheReport) {
     EXPECT_EQ(notifications(), QStringList{spoken});
     EXPECT_EQ(QApplication::focusWidget(), brown);
     EXPECT_EQ(brown->accessibleDescription(), QStringLiteral("Color"));
+}
+
+TEST_F(DravontileViewTest, AFormLaidOutInUnitsThatProveWrongIsLaidOutAgain) {
+    // An earlier start recorded 7 x 14 for the form's font, which measures
+    // 6 x 13 here.
+    const QString record = CDialogUnitsCache::DefaultRecordPath();
+    ASSERT_FALSE(record.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(record).absolutePath()));
+    test::WriteBytes(
+        record,
+        CDialogUnitsCache::KeyOf(DialogBaseUnits::TemplateFont("MS Sans Serif", 8)).toUtf8() +
+            "\t7\t14\n");
+    CDravontileView* view = m_windows.NewForm();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDlgItem(IDC_ANALYZE)->geometry(), QRect(23, 1013, 102, 56));
+    EXPECT_EQ(view->Page()->size(), QSize(1414, 1150));
+
+    EXPECT_TRUE(CDialogUnitsCache::Instance().ConfirmRemembered());
+    EXPECT_EQ(view->GetDlgItem(IDC_ANALYZE)->geometry(), QRect(20, 941, 87, 52));
+    EXPECT_EQ(view->GetDlgItem(kBloody)->geometry().size(), QSize(86, 16)); // 57 x 10 units
+    EXPECT_EQ(view->Page()->size(), QSize(1212, 1068));
+    EXPECT_EQ(view->GetTotalSize(), QSize(1212, 1068));
+    // The next start finds the right units on record.
+    EXPECT_TRUE(test::ReadBytes(record).endsWith("\t6\t13\n"));
 }
 
 } // namespace
