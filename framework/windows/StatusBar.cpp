@@ -46,9 +46,7 @@ public:
     }
 
     QSize sizeHint() const override { return {Width(), QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override {
-        return {Width(), QLabel::minimumSizeHint().height()};
-    }
+    QSize minimumSizeHint() const override { return {Width(), QLabel::minimumSizeHint().height()}; }
 
 protected:
     void changeEvent(QEvent* event) override {
