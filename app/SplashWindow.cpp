@@ -4,6 +4,7 @@
 #include "framework/resources/ResourceLookup.h"
 #include "framework/windows/OwnedWindow.h"
 #include "res/Resources.h"
+#include "res/ScreenPicture.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -95,7 +96,9 @@ bool CSplashWindow::FilterSplashMessage(const MSG* msg) {
 }
 
 bool CSplashWindow::Create(CWnd* owner) {
-    if (!m_picture.load(QString::fromLatin1(res::Splash102BitmapPath)) || m_picture.isNull())
+    // Drawn as it is stored: no decoding, no conversion.
+    m_picture = res::ScreenPicture(res::Splash102ScreenPath);
+    if (m_picture.isNull())
         return false;
     QWidget* ownerWidget = owner != nullptr ? owner->GetSafeWidget() : nullptr;
     auto* widget = new PictureWidget(this, ownerWidget);
@@ -139,7 +142,7 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
 }
 
 void CSplashWindow::OnPaint(QPainter& painter) {
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawImage(0, 0, m_picture);
 }
 
 void CSplashWindow::OnTimer(UINT) {

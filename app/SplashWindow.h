@@ -14,7 +14,7 @@
 #include "framework/core/InputMessage.h"
 #include "framework/windows/Wnd.h"
 
-#include <QPixmap>
+#include <QImage>
 
 class QPainter;
 
@@ -71,7 +71,8 @@ private:
     static bool m_splashEnabled;
     static CSplashWindow* m_activeSplash;
 
-    QPixmap m_picture;
+    // Bitmap 102 in the screen's format, over the resource's bytes.
+    QImage m_picture;
 };
 
 } // namespace dravontile

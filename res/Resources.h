@@ -50,5 +50,8 @@ inline constexpr const char* Icon129Png32Path = ":/res/icon129-32.png";
 inline constexpr const char* Icon129Png16Path = ":/res/icon129-16.png";
 inline constexpr const char* ToolBar128BitmapPath = ":/res/toolbar128.bmp"; // 128 x 15
 inline constexpr const char* Splash102BitmapPath = ":/res/splash102.bmp";   // 520 x 317
+// Bitmap 102 in the screen's pixel format, for res::ScreenPicture: 32 bits
+// per pixel, the same pixels.
+inline constexpr const char* Splash102ScreenPath = ":/res/splash102-screen.bmp";
 
 } // namespace dravontile::res

@@ -15,7 +15,7 @@ struct Tables {
     std::span<const StringResource> strings;
     std::map<UINT, MenuBarResource> menus;
     std::map<UINT, AcceleratorTableResource> accelerators;
-    std::map<UINT, QString> icons;
+    std::map<UINT, QStringList> icons;
     // Icons read once: every document window shows the same one, and
     // reading an icon file costs more than the window's other parts.
     std::map<UINT, QIcon> loadedIcons;
@@ -45,8 +45,8 @@ void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table) {
     Registered().accelerators[id] = table;
 }
 
-void AfxRegisterIcon(UINT id, const QString& path) {
-    Registered().icons[id] = path;
+void AfxRegisterIcon(UINT id, const QStringList& paths) {
+    Registered().icons[id] = paths;
     Registered().loadedIcons.erase(id);
 }
 
@@ -60,7 +60,10 @@ QIcon AfxLoadIcon(UINT id) {
     // Icons hold pixmaps, which must go before the application does.
     if (tables.loadedIcons.empty())
         qAddPostRoutine([] { Registered().loadedIcons.clear(); });
-    return tables.loadedIcons.emplace(id, QIcon(found->second)).first->second;
+    QIcon icon;
+    for (const QString& path : found->second)
+        icon.addFile(path);
+    return tables.loadedIcons.emplace(id, icon).first->second;
 }
 
 void AfxRegisterDialog(UINT id, const DialogResource* dialog) {

@@ -12,6 +12,7 @@
 #include "framework/resources/StringResource.h"
 
 #include <QIcon>
+#include <QStringList>
 
 #include <span>
 
@@ -22,8 +23,9 @@ struct DialogResource;
 void AfxSetStringTable(std::span<const StringResource> table);
 void AfxRegisterMenu(UINT id, MenuBarResource menu);
 void AfxRegisterAccelerators(UINT id, AcceleratorTableResource table);
-// `path` names an icon file (Qt resource path or file) holding the icon's images.
-void AfxRegisterIcon(UINT id, const QString& path);
+// `paths` name the files (Qt resource paths or files) that hold the icon's
+// images: an icon file holding them all, or one image file per size.
+void AfxRegisterIcon(UINT id, const QStringList& paths);
 void AfxRegisterDialog(UINT id, const DialogResource* dialog);
 
 // The text of string `id`; empty when there is none.

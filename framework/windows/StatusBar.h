@@ -62,6 +62,7 @@ public:
 
 private:
     class StatusTipFilter;
+    class IndicatorPane;
     struct Pane {
         UINT id;
         QLabel* label; // owned by the status bar widget

@@ -97,6 +97,32 @@ void WriteBmp(const QString& path, const IndexedPicture& picture) {
     WriteFile(path, out + dib);
 }
 
+void WriteScreenBmp(const QString& path, const IndexedPicture& picture) {
+    constexpr std::uint32_t headersSize = 14 + 40;
+    const auto imageBytes = static_cast<std::uint32_t>(picture.width * picture.height * 4);
+    std::string out = "BM";
+    Append32(out, headersSize + imageBytes);
+    Append32(out, 0);
+    Append32(out, headersSize);
+    Append32(out, 40);
+    Append32(out, static_cast<std::uint32_t>(picture.width));
+    Append32(out, static_cast<std::uint32_t>(-picture.height)); // top down
+    Append16(out, 1);                                           // planes
+    Append16(out, 32);                                          // bits per pixel
+    Append32(out, 0);                                           // uncompressed
+    Append32(out, imageBytes);
+    Append32(out, 2835); // 72 dots per inch
+    Append32(out, 2835);
+    Append32(out, 0);
+    Append32(out, 0);
+    const QImage image = ToImage(picture, false);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            Append32(out, image.pixel(x, y));
+    }
+    WriteFile(path, out);
+}
+
 void WriteIco(const QString& path, const std::vector<IndexedPicture>& images) {
     std::string header;
     Append16(header, 0);

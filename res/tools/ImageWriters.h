@@ -15,6 +15,11 @@ namespace dravontile::pictures {
 // A .bmp file; the background is silver.
 void WriteBmp(const QString& path, const IndexedPicture& picture);
 
+// A .bmp file of 32 bits per pixel, rows top down, each pixel the 0xffRRGGBB
+// word of its colour: its pixel data, read in place, is a QImage of
+// Format_RGB32. The background is silver.
+void WriteScreenBmp(const QString& path, const IndexedPicture& picture);
+
 // A .ico file holding `images` in their order, each with a transparency mask
 // that the background sets.
 void WriteIco(const QString& path, const std::vector<IndexedPicture>& images);

@@ -7,7 +7,8 @@
 // Writes icon128.ico, icon129.ico (32 x 32 and 16 x 16, 4 bits per pixel with
 // a transparency mask), icon128-32.png, icon128-16.png, icon129-32.png,
 // icon129-16.png, toolbar128.bmp, splash102.bmp (uncompressed, 4 bits per
-// pixel) and PNG copies of the two bitmaps. For the desktop's icon theme, the
+// pixel), PNG copies of the two bitmaps, and splash102-screen.bmp, the
+// splash picture in the screen's pixel format (WriteScreenBmp). For the desktop's icon theme, the
 // two icons' designs also as shapes: icon128.svg, icon129.svg and PNGs
 // icon128-<n>.png, icon129-<n>.png for n = 22, 24, 48, 64, 128, 256, 512
 // (16 and 32 are the pixel art's). The output depends only on the input
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
 
     const IndexedPicture splash = ComposeSplash(ReadFont(in + QStringLiteral("font.txt")));
     WriteBmp(out + QStringLiteral("splash102.bmp"), splash);
+    WriteScreenBmp(out + QStringLiteral("splash102-screen.bmp"), splash);
     WritePng(out + QStringLiteral("splash102.png"), splash, false);
     return 0;
 }

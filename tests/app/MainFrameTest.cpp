@@ -1,6 +1,6 @@
 // The program's main frame: its document File menu as the frame shows it,
-// the analysis box that keeps Ctrl+C from copying, and a toolbar that cannot
-// be made. The framework's frames, menus and bars are tested over stubs in
+// the analysis box that keeps Ctrl+C from copying, the frames' icons, and a
+// toolbar that cannot be made. The framework's frames, menus and bars are tested over stubs in
 // tests/framework/windows.
 
 #include "ShellFixture.h"
@@ -8,9 +8,12 @@
 #include "app/MainFrame.h"
 #include "form/DravontileView.h"
 #include "framework/core/StandardCommands.h"
+#include "res/Resources.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QImageReader>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -42,6 +45,34 @@ TEST_F(MainFrameTest, MenuItemsTextsAndSeparatorsOfTheDocumentMenu) {
     ASSERT_NE(recent, nullptr);
     EXPECT_FALSE(recent->isEnabled());
     EXPECT_TRUE(recent->isVisible());
+}
+
+// Each frame shows its icon's two images, 32 and 16 pixels, with the pixels
+// of the icon file's images.
+TEST_F(MainFrameTest, TheFramesShowTheIconFilesImages) {
+    ASSERT_TRUE(Start());
+    QMdiSubWindow* child = Area()->subWindowList().value(0);
+    ASSERT_NE(child, nullptr);
+    const struct {
+        const char* iconPath;
+        QIcon shown;
+    } cases[] = {
+        {res::Icon128Path, Main()->GetSafeWidget()->windowIcon()},
+        {res::Icon128Path, QApplication::windowIcon()},
+        {res::Icon129Path, child->windowIcon()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iconPath);
+        EXPECT_EQ(c.shown.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+        QImageReader reader(QString::fromLatin1(c.iconPath));
+        for (const int size : {32, 16}) {
+            ASSERT_TRUE(reader.jumpToImage(size == 32 ? 0 : 1));
+            const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(expected.size(), QSize(size, size));
+            EXPECT_EQ(c.shown.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                      expected);
+        }
+    }
 }
 
 TEST_F(MainFrameTest, CtrlCInTheAnalysisBoxCopiesNothing) {

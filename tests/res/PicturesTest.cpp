@@ -1,10 +1,12 @@
 // The embedded pictures: sizes, colour depth, file headers.
 
 #include "res/Resources.h"
+#include "res/ScreenPicture.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,27 @@ TEST(Pictures, BitmapsAreUncompressedFourBitsPerPixel) {
         EXPECT_EQ(bytes.left(2), "BM");
         EXPECT_EQ(Little16(bytes, 28), 4u) << "bits per pixel";
         EXPECT_EQ(Little16(bytes, 30) | Little16(bytes, 32) << 16, 0u) << "compression";
+    }
+}
+
+TEST(Pictures, TheSplashScreenFormIsBitmap102ReadInPlace) {
+    const QImage screen = res::ScreenPicture(res::Splash102ScreenPath);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(screen.format(), QImage::Format_RGB32);
+    EXPECT_EQ(screen.size(), QSize(520, 317));
+    EXPECT_EQ(screen.constBits(),
+              QResource(QStringLiteral(":/res/splash102-screen.bmp")).data() + 54)
+        << "over the resource's bytes";
+    const QImage bitmap = QImage(QString::fromLatin1(res::Splash102BitmapPath));
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(screen, bitmap.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Pictures, OnlyScreenBitmapsReadInPlace) {
+    for (const char* path : {res::Splash102BitmapPath, res::ToolBar128BitmapPath, res::Icon128Path,
+                             ":/res/no-such-picture.bmp"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(res::ScreenPicture(path).isNull());
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+namespace dravontile::res {
+
+// The picture of the bitmap at Qt resource `path`, read in place: a
+// Format_RGB32 image over the resource's own bytes, neither copied nor
+// decoded, valid for the whole process. The bitmap must be stored
+// uncompressed in the resource system, with 32 bits per pixel, rows top down
+// and each pixel the 0xffRRGGBB word of its colour (the pictures tool's
+// screen bitmaps). A null image when `path` names no such bitmap.
+QImage ScreenPicture(const char* path);
+
+} // namespace dravontile::res
