@@ -26,6 +26,9 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     // that a widget in the area receives (making a control sends several)
     // first goes through Qt's gesture filter for the scrolling areas around it.
     QWidget* page = scroll->takeWidget();
+    // Each control's font asks for the screen of the page's window: the
+    // page on its own gives the area's at once rather than looking it up.
+    page->setScreen(scroll->screen());
     const QFont font = DialogBaseUnits::TemplateFont(m_template.fontName, m_template.pointSize);
     page->setFont(font);
     m_units = DialogBaseUnits::Measure(font);
