@@ -79,7 +79,9 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     QMdiArea* area = m_mdiFrame->GetMdiArea();
     if (area == nullptr)
         return nullptr;
-    auto* sub = new QMdiSubWindow;
+    // Made in the area's viewport, where the area would make it: made on its
+    // own it would be a window of its own until the area takes it.
+    auto* sub = new QMdiSubWindow(area->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new IconWhenDrawn(sub, m_nIDHelp);
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
