@@ -21,6 +21,8 @@ QString TextOf(const DialogItemTemplate& item) {
 }
 
 QString WithoutMnemonic(QString text) {
+    if (!text.contains(QLatin1Char('&')))
+        return text;
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
@@ -119,9 +121,10 @@ CDialogControls::CDialogControls(QObject* parent) : QObject(parent) {}
 
 void CDialogControls::Realise(const DialogTemplate& dialog, const DialogBaseUnits& units,
                               QWidget* page, Notify notify) {
+    m_notify = std::move(notify);
     MakeWidgets(dialog, units, page);
     SetUpKeyboard();
-    ConnectButtons(notify);
+    ConnectButtons();
     NameForAssistiveTools();
 }
 
@@ -135,6 +138,7 @@ void CDialogControls::MakeWidgets(const DialogTemplate& dialog, const DialogBase
         if (IsGroupBox(item))
             widget->lower(); // frames stay beneath the controls they hold
         m_controls.push_back({&item, widget});
+        m_byId.emplace(item.id, widget);
     }
 }
 
@@ -154,16 +158,16 @@ void CDialogControls::SetUpKeyboard() {
     }
 }
 
-void CDialogControls::ConnectButtons(const Notify& notify) {
+void CDialogControls::ConnectButtons() {
     for (const Control& control : m_controls) {
         auto* button = qobject_cast<QAbstractButton*>(control.widget);
         if (button == nullptr)
             continue;
         const int id = control.item->id;
         if (!button->isCheckable()) {
-            connect(button, &QAbstractButton::clicked, this, [notify, id] {
-                if (notify)
-                    notify(id, BN_CLICKED);
+            connect(button, &QAbstractButton::clicked, this, [this, id] {
+                if (m_notify)
+                    m_notify(id, BN_CLICKED);
             });
         } else {
             // Every way of changing a check state ends in `toggled`, once per
@@ -171,9 +175,9 @@ void CDialogControls::ConnectButtons(const Notify& notify) {
             // assistive tool's Toggle action calls. A radio button that an
             // exclusive group unchecks is not the one the user chose.
             const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-            connect(button, &QAbstractButton::toggled, this, [this, notify, id, radio](bool on) {
-                if (notify && !m_settingCheck && (on || !radio))
-                    notify(id, BN_CLICKED);
+            connect(button, &QAbstractButton::toggled, this, [this, id, radio](bool on) {
+                if (m_notify && !m_settingCheck && (on || !radio))
+                    m_notify(id, BN_CLICKED);
             });
         }
         if (IsDefaultPushButton(*control.item))
@@ -183,8 +187,12 @@ void CDialogControls::ConnectButtons(const Notify& notify) {
 
 void CDialogControls::NameForAssistiveTools() {
     for (const Control& control : m_controls) {
-        if (!IsGroupBox(*control.item) && !control.item->text.empty())
-            control.widget->setAccessibleName(WithoutMnemonic(TextOf(*control.item)));
+        if (IsGroupBox(*control.item) || control.item->text.empty())
+            continue;
+        // A button holds its caption already.
+        const auto* button = qobject_cast<const QAbstractButton*>(control.widget);
+        control.widget->setAccessibleName(
+            WithoutMnemonic(button != nullptr ? button->text() : TextOf(*control.item)));
     }
     // The group boxes' frames and captions, gathered once: every control
     // looks for the one around it.
@@ -220,10 +228,8 @@ void CDialogControls::SetCheck(int id, bool checked) {
 QWidget* CDialogControls::Item(int id) const {
     if (id == -1)
         return nullptr;
-    for (const Control& control : m_controls)
-        if (control.item->id == id)
-            return control.widget;
-    return nullptr;
+    const auto found = m_byId.find(id);
+    return found != m_byId.end() ? found->second : nullptr;
 }
 
 QString CDialogControls::ControlText(const QWidget* widget) {

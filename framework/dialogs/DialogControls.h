@@ -33,6 +33,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QAbstractButton;
@@ -92,10 +93,14 @@ private:
     // The steps of Realise, in order.
     void MakeWidgets(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page);
     void SetUpKeyboard();
-    void ConnectButtons(const Notify& notify);
+    void ConnectButtons();
     void NameForAssistiveTools();
 
     std::vector<Control> m_controls;
+    // The first control of each number, for Item: data exchange asks for
+    // every control by number.
+    std::unordered_map<int, QWidget*> m_byId;
+    Notify m_notify; // the buttons' notifications, as Realise was given it
     QAbstractButton* m_defaultButton = nullptr; // BS_DEFPUSHBUTTON: Enter and Return click it
     QPointer<QWidget> m_lastFocus;              // the control that took the focus last
     bool m_settingCheck = false;                // inside SetCheck: changes are not reported

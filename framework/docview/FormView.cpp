@@ -27,7 +27,14 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     // The form's controls take the focus, never the scrolling area around
     // them: a click between the controls leaves the focus where it was.
     area->setFocusPolicy(Qt::NoFocus);
-    QWidget* page = qobject_cast<QScrollArea*>(area)->widget();
+    auto* scroll = qobject_cast<QScrollArea*>(area);
+    // The controls are made while the page is out of the area: every event
+    // that a widget in the area receives (making a control sends several)
+    // first goes through Qt's gesture filter for the scrolling areas around it.
+    QWidget* page = scroll->takeWidget();
+    // Each control's font asks for the screen of the page's window: the
+    // page on its own gives the area's at once rather than looking it up.
+    page->setScreen(scroll->screen());
     const QFont font = DialogBaseUnits::TemplateFont(m_template.fontName, m_template.pointSize);
     page->setFont(font);
     // The units an earlier run measured for this font, so that the form is
@@ -45,10 +52,10 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
     m_controls->Realise(m_template, m_units, page, [this](int id, UINT code) {
         SendMessage(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(id), code), 0);
     });
+    scroll->setWidget(page);
     // A control that takes the focus from the keyboard comes into sight, as
     // a whole where the view is large enough; so does the focused control
     // that a key is about to reach (Space must not tick a box out of view).
-    auto* scroll = qobject_cast<QScrollArea*>(area);
     const auto bringIntoSight = [scroll, page](QWidget* control) {
         const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
         constexpr int kMargin = 4; // pixels of form around it

@@ -114,13 +114,16 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
                 // accelerator table: the action's shortcut is live only while
                 // the menu bar holds the keyboard focus, where the table
                 // takes the key first.
+                // The action is whole before it joins the popup, which then
+                // hears of it once instead of at every setting; its context
+                // before its shortcut, which is then registered once.
                 const QString text = FromView(item.text);
                 const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-                QAction* action = popup->addAction(tab < 0 ? text : text.left(tab));
+                auto* action = new QAction(tab < 0 ? text : text.left(tab), popup);
                 if (tab >= 0) {
+                    action->setShortcutContext(Qt::WidgetShortcut);
                     action->setShortcut(
                         QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText));
-                    action->setShortcutContext(Qt::WidgetShortcut);
                 }
                 const UINT command = item.command;
                 action->setData(command);
@@ -132,6 +135,7 @@ QList<QMenu*>* CFrameMenu::Build(UINT id) {
                 QObject::connect(action, &QAction::triggered, popup, [this, command] {
                     m_frame->SendMessage(WM_COMMAND, MakeCommandWParam(command, CN_COMMAND));
                 });
+                popup->addAction(action);
                 break;
             }
             }

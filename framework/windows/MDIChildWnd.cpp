@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +37,36 @@ void StyleMenuBarControls(const QMdiSubWindow* sub) {
             control->setStyle(CMenuStyle::Instance());
 }
 
+// Gives a document window the icon `id` as it first paints or is maximised,
+// whichever comes first: reading the icon file costs more than the window's
+// other parts, and nothing shows the icon before either (the caption draws
+// it as the window paints; the menu bar's controls show it while the window
+// is maximised).
+class IconWhenDrawn : public QObject {
+public:
+    IconWhenDrawn(QMdiSubWindow* sub, UINT id) : QObject(sub), m_id(id) {
+        sub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        if (sub == nullptr || sub != parent())
+            return false;
+        // The state has changed when the window hears of it.
+        if (event->type() == QEvent::Paint ||
+            (event->type() == QEvent::WindowStateChange && sub->isMaximized())) {
+            sub->removeEventFilter(this);
+            sub->setWindowIcon(AfxLoadIcon(m_id));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    UINT m_id;
+};
+
 } // namespace
 
 const CRuntimeClass CMDIChildWnd::runtimeClass{"CMDIChildWnd", &CFrameWnd::runtimeClass, nullptr};
@@ -48,9 +79,11 @@ QWidget* CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     QMdiArea* area = m_mdiFrame->GetMdiArea();
     if (area == nullptr)
         return nullptr;
-    auto* sub = new QMdiSubWindow;
+    // Made in the area's viewport, where the area would make it: made on its
+    // own it would be a window of its own until the area takes it.
+    auto* sub = new QMdiSubWindow(area->viewport());
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(AfxLoadIcon(m_nIDHelp));
+    new IconWhenDrawn(sub, m_nIDHelp);
     QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
                      [sub] { StyleMenuBarControls(sub); });
     m_mdiFrame->OnChildCreating(m_nIDHelp);

@@ -1,15 +1,20 @@
 // A maximised document window's controls in the menu bar draw with the
 // menus' style, whichever window shows them, and that style's title-bar
 // icons are the same icons at every paint (each new one would leave an entry
-// in Qt's pixmap cache for good).
+// in Qt's pixmap cache for good). A document window wears its document
+// type's icon once it has been drawn, and from the start when it opens
+// maximised (the menu bar shows the icon then).
 
 #include "StubShellFixture.h"
 
 #include "framework/core/StandardCommands.h"
+#include "framework/resources/ResourceLookup.h"
 #include "framework/windows/MenuStyle.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 namespace dravontile {
 namespace {
@@ -34,6 +39,34 @@ TEST_F(MDIChildWndTest, MaximisedControlsDrawWithTheMenuStyle) {
         Command(ID_FILE_NEW);
     }
     CloseAllDocumentWindows();
+}
+
+TEST_F(MDIChildWndTest, WearsItsDocumentTypesIconOnceDrawnOrMaximised) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 0, 0));
+    const QString path = folder.filePath(QStringLiteral("case.png"));
+    ASSERT_TRUE(picture.save(path));
+    AfxRegisterIcon(stub::kDocTypeId, path);
+    const auto iconColour = [](const QMdiSubWindow* window) {
+        return window->windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8).name(QColor::HexArgb);
+    };
+    ASSERT_TRUE(Start());
+    QMdiSubWindow* first = Area()->subWindowList().front();
+    Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    Idle();
+    EXPECT_EQ(iconColour(first), QStringLiteral("#ffc80000"));
+    first->showMaximized();
+    Main()->SendMessage(WM_COMMAND, MakeCommandWParam(ID_FILE_NEW, CN_COMMAND));
+    // Opened maximised, as the one before it is, and not drawn yet.
+    QMdiSubWindow* second = Area()->subWindowList().back();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(second->isMaximized());
+    EXPECT_EQ(iconColour(second), QStringLiteral("#ffc80000"));
+    CloseAllDocumentWindows();
+    AfxRegisterIcon(stub::kDocTypeId, QString()); // as the other tests know it: none
 }
 
 TEST_F(MDIChildWndTest, TitleBarIconsAreMadeOnce) {
