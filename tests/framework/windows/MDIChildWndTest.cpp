@@ -48,7 +48,7 @@ TEST_F(MDIChildWndTest, WearsItsDocumentTypesIconOnceDrawnOrMaximised) {
     picture.fill(QColor(200, 0, 0));
     const QString path = folder.filePath(QStringLiteral("case.png"));
     ASSERT_TRUE(picture.save(path));
-    AfxRegisterIcon(stub::kDocTypeId, path);
+    AfxRegisterIcon(stub::kDocTypeId, {path});
     const auto iconColour = [](const QMdiSubWindow* window) {
         return window->windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8).name(QColor::HexArgb);
     };
@@ -66,7 +66,7 @@ TEST_F(MDIChildWndTest, WearsItsDocumentTypesIconOnceDrawnOrMaximised) {
     EXPECT_TRUE(second->isMaximized());
     EXPECT_EQ(iconColour(second), QStringLiteral("#ffc80000"));
     CloseAllDocumentWindows();
-    AfxRegisterIcon(stub::kDocTypeId, QString()); // as the other tests know it: none
+    AfxRegisterIcon(stub::kDocTypeId, {}); // as the other tests know it: none
 }
 
 TEST_F(MDIChildWndTest, TitleBarIconsAreMadeOnce) {
