@@ -8,6 +8,8 @@
 
 #include "framework/core/X11.h"
 
+#include <X11/Xatom.h>
+
 namespace dravontile {
 
 namespace {
@@ -23,12 +25,17 @@ void LeaveOutOfTaskbar(QWidget* window) {
     if (display == nullptr)
         return;
     const auto id = static_cast<Window>(window->winId());
-    const Atom type = XInternAtom(display, "ATOM", False);
-    const Atom property = XInternAtom(display, "_NET_WM_STATE", False);
-    Atom states[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                     XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
-    XChangeProperty(display, id, property, type, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(states), 2);
+    // One round trip for the three names (a window's show waits for the
+    // server anyway, but each XInternAtom of a new name is a wait of its own).
+    char state[] = "_NET_WM_STATE";
+    char skipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
+    char skipPager[] = "_NET_WM_STATE_SKIP_PAGER";
+    char* names[] = {state, skipTaskbar, skipPager};
+    Atom atoms[3] = {};
+    if (XInternAtoms(display, names, 3, False, atoms) == 0)
+        return;
+    XChangeProperty(display, id, atoms[0], XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(atoms + 1), 2);
     XFlush(display);
 }
 
@@ -60,8 +67,7 @@ void TieToShownOwner(QWidget* window) {
             // A window manager reads the property anew when it changes.
             auto ownerId = static_cast<Window>(owner->winId());
             XChangeProperty(display, static_cast<Window>(window->winId()),
-                            XInternAtom(display, "WM_TRANSIENT_FOR", False),
-                            XInternAtom(display, "WINDOW", False), 32, PropModeReplace,
+                            XA_WM_TRANSIENT_FOR, XA_WINDOW, 32, PropModeReplace,
                             reinterpret_cast<unsigned char*>(&ownerId), 1);
             XFlush(display);
         }
