@@ -66,8 +66,8 @@ void TieToShownOwner(QWidget* window) {
         if (Display* display = x11 != nullptr ? x11->display() : nullptr) {
             // A window manager reads the property anew when it changes.
             auto ownerId = static_cast<Window>(owner->winId());
-            XChangeProperty(display, static_cast<Window>(window->winId()),
-                            XA_WM_TRANSIENT_FOR, XA_WINDOW, 32, PropModeReplace,
+            XChangeProperty(display, static_cast<Window>(window->winId()), XA_WM_TRANSIENT_FOR,
+                            XA_WINDOW, 32, PropModeReplace,
                             reinterpret_cast<unsigned char*>(&ownerId), 1);
             XFlush(display);
         }
