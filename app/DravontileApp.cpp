@@ -125,6 +125,11 @@ BOOL CDravontileApp::InitInstance() {
     mainFrame->OnIdleUpdateCmdUI();
     mainFrame->FitToForm();
     mainFrame->ShowWindow(m_nCmdShow);
+    // Should the form's font measure otherwise than an earlier start
+    // recorded, the form is laid out again (by its view) and the frame
+    // fitted to it anew.
+    QObject::connect(&CDialogUnitsCache::Instance(), &CDialogUnitsCache::unitsChanged,
+                     mainFrame->GetSafeWidget(), [mainFrame] { mainFrame->FitToForm(); });
     CFirstFrameTask::Schedule(mainFrame->GetSafeWidget(), [this] {
         // The form was laid out in the units an earlier start measured for
         // its font; they are measured now, and the record kept for the next

@@ -3,7 +3,9 @@
 # horizontal scroll bar: on a 1280x1024 screen the first document window and,
 # after Ctrl+F4 and Ctrl+N, the next one; on a 1920x1080 screen the window at
 # the main window's default size. A start for the desktop's request (/dde)
-# gets the main window a plain start gets once its first document opens.
+# gets the main window a plain start gets once its first document opens, and
+# so does a start whose record of the form's font measure is wrong (fonts
+# changed since): the form is laid out again and the window fitted anew.
 # The About box asks for a close box only. Screenshots of
 # each fitted window stay in <artifacts>/FittedWindow-<size>/.
 source "$(dirname "$0")/harness.sh"
@@ -76,5 +78,21 @@ if [ "$1" = 1280x1024 ]; then
   dde=$(main_size "$main")
   [ "$dde" = "$plain" ] || e2e_fail "a /dde start's main window is $dde, a plain start's $plain"
   e2e_log "main window $dde after /dde, as after a plain start"
+  kill -TERM "$pid"
+  e2e_wait_exit "$pid" >/dev/null
+
+  units="$XDG_CACHE_HOME/Dravontile/dialog-units"
+  [ -f "$units" ] || e2e_fail "no record of the form's font measure after a start"
+  sed -i 's/\t6\t13$/\t7\t14/' "$units"
+  grep -q $'\t7\t14$' "$units" || e2e_fail "the record does not read as expected: $(cat "$units")"
+  e2e_start_form
+  pid=$E2E_LAST_PID
+  e2e_wait_for grep -q $'\t6\t13$' "$units"
+  sleep 0.5
+  corrected=$(main_size "$E2E_MAIN")
+  [ "$corrected" = "$plain" ] ||
+    e2e_fail "after a wrong record the main window is $corrected, a plain start's $plain"
+  no_horizontal_bar "after a wrong record"
+  e2e_screenshot "fitted-after-wrong-record-$1"
 fi
 e2e_pass
