@@ -134,8 +134,9 @@ int CDesktopHandoff::ShellRequestWaitMs() {
 }
 
 void CDesktopHandoff::AwaitRequest() {
+    // Precise: a coarse timer of two seconds or more may fire up to 5 % early.
     if (qApp != nullptr)
-        QTimer::singleShot(ShellRequestWaitMs(), qApp, [this] {
+        QTimer::singleShot(ShellRequestWaitMs(), Qt::PreciseTimer, qApp, [this] {
             if (!m_requestSeen)
                 m_app.PostQuit();
         });
