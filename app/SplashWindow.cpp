@@ -143,6 +143,9 @@ int CSplashWindow::OnCreate(LPCREATESTRUCT cs) {
 
 void CSplashWindow::OnPaint(QPainter& painter) {
     painter.drawImage(0, 0, m_picture);
+    // Drawn now (raster painting copies at once): the window's backing
+    // store holds the pixels, and the picture is read again for a repaint.
+    res::ReleaseScreenPicture(res::Splash102ScreenPath);
 }
 
 void CSplashWindow::OnTimer(UINT) {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QtEndian>
 
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 
 namespace dravontile::res {
@@ -31,6 +35,29 @@ QImage ScreenPicture(const char* path) {
     if (pixelsOffset + stride * -qint64(height) > size)
         return QImage();
     return QImage(bytes + pixelsOffset, width, -height, stride, QImage::Format_RGB32);
+}
+
+void ReleaseScreenPicture(const char* path) {
+    const QResource resource(QString::fromLatin1(path));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.data() == nullptr || resource.size() <= 0)
+        return;
+    const auto first = reinterpret_cast<std::uintptr_t>(resource.data());
+    const auto end = first + static_cast<std::uintptr_t>(resource.size());
+    // Only constant bytes of a loaded file may be dropped: they read back
+    // from the file. (A resource registered from memory would read back as
+    // zeros.)
+    Dl_info firstInfo{};
+    Dl_info lastInfo{};
+    if (dladdr(resource.data(), &firstInfo) == 0 ||
+        dladdr(reinterpret_cast<const void*>(end - 1), &lastInfo) == 0 ||
+        firstInfo.dli_fbase != lastInfo.dli_fbase)
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (first + page - 1) / page * page;
+    const std::uintptr_t to = end / page * page;
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 } // namespace dravontile::res

@@ -12,4 +12,13 @@ namespace dravontile::res {
 // screen bitmaps). A null image when `path` names no such bitmap.
 QImage ScreenPicture(const char* path);
 
+// Gives the memory of the picture ScreenPicture(path) reads back to the
+// system once it has been drawn: its pages are dropped from the process
+// (they stay in the file cache) and read in again, unchanged, when it is
+// next drawn. So a picture on screen is not held twice, in the program and
+// in the window's backing store. Nothing unless `path` names an
+// uncompressed resource compiled into a loaded file (constant data, which
+// reads back from the file).
+void ReleaseScreenPicture(const char* path);
+
 } // namespace dravontile::res

@@ -82,6 +82,19 @@ TEST(Pictures, TheSplashScreenFormIsBitmap102ReadInPlace) {
     EXPECT_EQ(screen, bitmap.convertToFormat(QImage::Format_RGB32));
 }
 
+TEST(Pictures, AReleasedScreenPictureReadsBackUnchanged) {
+    const QImage screen = res::ScreenPicture(res::Splash102ScreenPath);
+    ASSERT_FALSE(screen.isNull());
+    const QImage before = screen.copy();
+    res::ReleaseScreenPicture(res::Splash102ScreenPath);
+    EXPECT_EQ(screen, before);
+    // Compressed, missing: nothing to release, and nothing changes.
+    const QImage bitmap(QString::fromLatin1(res::Splash102BitmapPath));
+    res::ReleaseScreenPicture(res::Splash102BitmapPath);
+    res::ReleaseScreenPicture(":/res/no-such-picture.bmp");
+    EXPECT_EQ(QImage(QString::fromLatin1(res::Splash102BitmapPath)), bitmap);
+}
+
 TEST(Pictures, OnlyScreenBitmapsReadInPlace) {
     for (const char* path : {res::Splash102BitmapPath, res::ToolBar128BitmapPath, res::Icon128Path,
                              ":/res/no-such-picture.bmp"}) {
