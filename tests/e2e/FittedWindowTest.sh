@@ -78,8 +78,14 @@ if [ "$1" = 1280x1024 ]; then
   dde=$(main_size "$main")
   [ "$dde" = "$plain" ] || e2e_fail "a /dde start's main window is $dde, a plain start's $plain"
   e2e_log "main window $dde after /dde, as after a plain start"
-  kill -TERM "$pid"
+  # Whichever program shows the window ends: on a slow machine the launcher
+  # may start its own before the /dde program listens, which then leaves.
+  shown=$(timeout 5 xprop -id "$main" _NET_WM_PID | sed 's/.*= //')
+  for program in "$pid" "$shown"; do
+    kill -TERM "$program" 2>/dev/null || true
+  done
   e2e_wait_exit "$pid" >/dev/null
+  e2e_wait_for bash -c "! kill -0 $shown 2>/dev/null"
 
   units="$XDG_CACHE_HOME/Dravontile/dialog-units"
   [ -f "$units" ] || e2e_fail "no record of the form's font measure after a start"
