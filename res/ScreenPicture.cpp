@@ -12,12 +12,27 @@
 
 namespace dravontile::res {
 
-QImage ScreenPicture(const char* path) {
+namespace {
+
+// The bytes of resource `path` as the resource system holds them, when it
+// holds them uncompressed; else empty.
+struct StoredBytes {
+    const uchar* data = nullptr;
+    qint64 size = 0;
+};
+
+StoredBytes UncompressedBytes(const char* path) {
     const QResource resource(QString::fromLatin1(path));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return QImage();
-    const uchar* bytes = resource.data();
-    const qint64 size = resource.size();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.data() == nullptr || resource.size() <= 0)
+        return {};
+    return {resource.data(), resource.size()};
+}
+
+} // namespace
+
+QImage ScreenPicture(const char* path) {
+    const auto [bytes, size] = UncompressedBytes(path);
     // BITMAPFILEHEADER (14 bytes), then BITMAPINFOHEADER (40 bytes).
     constexpr qint64 headersSize = 14 + 40;
     if (bytes == nullptr || size < headersSize || bytes[0] != 'B' || bytes[1] != 'M')
@@ -38,18 +53,17 @@ QImage ScreenPicture(const char* path) {
 }
 
 void ReleaseScreenPicture(const char* path) {
-    const QResource resource(QString::fromLatin1(path));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.data() == nullptr || resource.size() <= 0)
+    const auto [bytes, size] = UncompressedBytes(path);
+    if (bytes == nullptr)
         return;
-    const auto first = reinterpret_cast<std::uintptr_t>(resource.data());
-    const auto end = first + static_cast<std::uintptr_t>(resource.size());
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes);
+    const auto end = first + static_cast<std::uintptr_t>(size);
     // Only constant bytes of a loaded file may be dropped: they read back
     // from the file. (A resource registered from memory would read back as
     // zeros.)
     Dl_info firstInfo{};
     Dl_info lastInfo{};
-    if (dladdr(resource.data(), &firstInfo) == 0 ||
+    if (dladdr(bytes, &firstInfo) == 0 ||
         dladdr(reinterpret_cast<const void*>(end - 1), &lastInfo) == 0 ||
         firstInfo.dli_fbase != lastInfo.dli_fbase)
         return;

@@ -75,6 +75,10 @@ QWidget* MakeWidget(const DialogItemTemplate& item, const DialogBaseUnits& units
     return nullptr;
 }
 
+QRect PlaceOf(const DialogItemTemplate& item, const DialogBaseUnits& units) {
+    return units.ToPixels(item.x, item.y, item.cx, item.cy);
+}
+
 bool IsGroupBox(const DialogItemTemplate& item) {
     return item.controlClass == DialogControlClass::Button &&
            (item.style & BS_TYPEMASK) == BS_GROUPBOX;
@@ -134,11 +138,19 @@ void CDialogControls::MakeWidgets(const DialogTemplate& dialog, const DialogBase
         if ((item.style & WS_VISIBLE) == 0)
             continue;
         QWidget* widget = MakeWidget(item, units, page);
-        widget->setGeometry(units.ToPixels(item.x, item.y, item.cx, item.cy));
+        widget->setGeometry(PlaceOf(item, units));
         if (IsGroupBox(item))
             widget->lower(); // frames stay beneath the controls they hold
         m_controls.push_back({&item, widget});
         m_byId.emplace(item.id, widget);
+    }
+}
+
+void CDialogControls::Place(const DialogBaseUnits& units) {
+    for (const Control& control : m_controls) {
+        control.widget->setGeometry(PlaceOf(*control.item, units));
+        if (auto* edit = qobject_cast<CDialogEdit*>(control.widget))
+            edit->setTabStopDistance(units.ToPixelsX(CDialogEdit::kTabStopUnits));
     }
 }
 

@@ -57,6 +57,11 @@ public:
     void Realise(const DialogTemplate& dialog, const DialogBaseUnits& units, QWidget* page,
                  Notify notify);
 
+    // Places the realised controls again for `units` (the font's units
+    // turned out other than those Realise was given): rectangles and the
+    // edit boxes' tab stops.
+    void Place(const DialogBaseUnits& units);
+
     const std::vector<Control>& Controls() const { return m_controls; }
     // The widget of control `id`, or nullptr (unnumbered or not made).
     QWidget* Item(int id) const;

@@ -1,7 +1,6 @@
 #include "framework/docview/FormView.h"
 
 #include "framework/dialogs/DialogControls.h"
-#include "framework/dialogs/DialogEdit.h"
 #include "framework/dialogs/DialogUnitsCache.h"
 #include "framework/docview/DataExchange.h"
 #include "framework/resources/DialogTemplate.h"
@@ -70,17 +69,10 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
 
 void CFormView::LayOutAgain(const DialogBaseUnits& units) {
     m_units = units;
-    QWidget* page = Page();
-    if (m_controls == nullptr || page == nullptr)
+    if (m_controls == nullptr)
         return;
-    for (const CDialogControls::Control& control : m_controls->Controls()) {
-        const DialogItemTemplate& item = *control.item;
-        control.widget->setGeometry(m_units.ToPixels(item.x, item.y, item.cx, item.cy));
-        if (auto* edit = qobject_cast<CDialogEdit*>(control.widget))
-            edit->setTabStopDistance(m_units.ToPixelsX(CDialogEdit::kTabStopUnits));
-    }
-    const QSize size(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy));
-    SetScrollSizes(size);
+    m_controls->Place(m_units);
+    SetScrollSizes(QSize(m_units.ToPixelsX(m_template.cx), m_units.ToPixelsY(m_template.cy)));
 }
 
 QWidget* CFormView::GetDlgItem(int id) const {

@@ -35,41 +35,6 @@ private:
     CStatusBar* m_bar;
 };
 
-// An indicator pane: as wide as its indicator's text whether it shows it or
-// not, plus its frame on both sides and a space. The width is measured in the
-// layout pass that places the pane, not when the pane is made.
-class CStatusBar::IndicatorPane : public QLabel {
-public:
-    IndicatorPane(const QString& indicator, QWidget* parent)
-        : QLabel(parent), m_indicator(indicator) {
-        setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
-    }
-
-    QSize sizeHint() const override { return {Width(), QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {Width(), QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            m_width = -1;
-        QLabel::changeEvent(event);
-    }
-
-private:
-    // Pixels; measured once per font and style.
-    int Width() const {
-        if (m_width < 0) {
-            const QFontMetrics metrics = fontMetrics();
-            m_width = metrics.horizontalAdvance(m_indicator) + 2 * frameWidth() +
-                      metrics.horizontalAdvance(QLatin1Char(' '));
-        }
-        return m_width;
-    }
-
-    QString m_indicator;
-    mutable int m_width = -1;
-};
-
 CStatusBar::CStatusBar() = default;
 
 CStatusBar::~CStatusBar() {
@@ -107,25 +72,26 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
     m_panes.clear();
     for (int i = 0; i < count; ++i) {
         const UINT id = ids[i];
-        QLabel* label = nullptr;
-        if (id == ID_SEPARATOR) {
-            label = new QLabel(bar);
-            label->setObjectName(QStringLiteral("MessagePane"));
-            label->setMinimumWidth(1);
-        } else {
-            const CString text = AfxLoadString(id);
-            if (text.isEmpty())
-                return FALSE;
-            label = new IndicatorPane(text, bar);
-            label->setObjectName(text);
-            label->setAlignment(Qt::AlignCenter);
-        }
+        auto* label = new QLabel(bar);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        if (id == ID_SEPARATOR)
+        if (id == ID_SEPARATOR) {
+            label->setObjectName(QStringLiteral("MessagePane"));
+            label->setMinimumWidth(1);
             bar->addWidget(label, 1);
-        else
+        } else {
+            const CString text = AfxLoadString(id);
+            if (text.isEmpty()) {
+                delete label;
+                return FALSE;
+            }
+            label->setObjectName(text);
+            label->setAlignment(Qt::AlignCenter);
+            const int margins =
+                2 * label->frameWidth() + label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            label->setFixedWidth(label->fontMetrics().horizontalAdvance(text) + margins);
             bar->addPermanentWidget(label);
+        }
         m_panes.push_back({id, label});
     }
     if (!m_panes.empty() && m_panes.front().id == ID_SEPARATOR)

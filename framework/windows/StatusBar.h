@@ -62,7 +62,6 @@ public:
 
 private:
     class StatusTipFilter;
-    class IndicatorPane;
     struct Pane {
         UINT id;
         QLabel* label; // owned by the status bar widget

@@ -22,6 +22,23 @@ void Append32(std::string& out, std::uint32_t value) {
     Append16(out, value >> 16);
 }
 
+// BITMAPINFOHEADER: uncompressed, 72 dots per inch; a negative `height`
+// marks rows stored top down.
+void AppendInfoHeader(std::string& out, int width, int height, std::uint16_t bitsPerPixel,
+                      std::uint32_t imageBytes, std::uint32_t coloursUsed) {
+    Append32(out, 40);
+    Append32(out, static_cast<std::uint32_t>(width));
+    Append32(out, static_cast<std::uint32_t>(height));
+    Append16(out, 1); // planes
+    Append16(out, bitsPerPixel);
+    Append32(out, 0); // uncompressed
+    Append32(out, imageBytes);
+    Append32(out, 2835); // 72 dots per inch
+    Append32(out, 2835);
+    Append32(out, coloursUsed);
+    Append32(out, 0);
+}
+
 // BITMAPINFOHEADER, 16-entry palette and the 4-bit rows, bottom row first,
 // each padded to 4 bytes. `headerHeight` is twice the height in icons.
 std::string DeviceIndependentBitmap(const IndexedPicture& picture, int headerHeight,
@@ -31,17 +48,8 @@ std::string DeviceIndependentBitmap(const IndexedPicture& picture, int headerHei
     const int imageBytes =
         colourStride * picture.height + (withMask ? maskStride * picture.height : 0);
     std::string out;
-    Append32(out, 40);
-    Append32(out, static_cast<std::uint32_t>(picture.width));
-    Append32(out, static_cast<std::uint32_t>(headerHeight));
-    Append16(out, 1); // planes
-    Append16(out, 4); // bits per pixel
-    Append32(out, 0); // uncompressed
-    Append32(out, static_cast<std::uint32_t>(imageBytes));
-    Append32(out, 2835); // 72 dots per inch
-    Append32(out, 2835);
-    Append32(out, 16);
-    Append32(out, 0);
+    AppendInfoHeader(out, picture.width, headerHeight, 4, static_cast<std::uint32_t>(imageBytes),
+                     16);
     for (const PaletteColour& colour : Palette) {
         out += static_cast<char>(qBlue(colour.rgb));
         out += static_cast<char>(qGreen(colour.rgb));
@@ -104,17 +112,7 @@ void WriteScreenBmp(const QString& path, const IndexedPicture& picture) {
     Append32(out, headersSize + imageBytes);
     Append32(out, 0);
     Append32(out, headersSize);
-    Append32(out, 40);
-    Append32(out, static_cast<std::uint32_t>(picture.width));
-    Append32(out, static_cast<std::uint32_t>(-picture.height)); // top down
-    Append16(out, 1);                                           // planes
-    Append16(out, 32);                                          // bits per pixel
-    Append32(out, 0);                                           // uncompressed
-    Append32(out, imageBytes);
-    Append32(out, 2835); // 72 dots per inch
-    Append32(out, 2835);
-    Append32(out, 0);
-    Append32(out, 0);
+    AppendInfoHeader(out, picture.width, -picture.height, 32, imageBytes, 0);
     const QImage image = ToImage(picture, false);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x)
